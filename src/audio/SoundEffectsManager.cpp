@@ -1,0 +1,42 @@
+#include "audio/SoundEffectsManager.h"
+
+#include "platform/Engine.h"
+
+namespace tw {
+
+SoundEffectsManager* SoundEffectsManager::instance = nullptr;
+
+void SoundEffectsManager::setUpPlayers(std::vector<Sound>& records) {
+    auto& audio = Engine::get().audio();
+    for (auto& s : records) {
+        s.source = audio.createPlayer();
+        std::string path = Engine::get().assetPath("sounds/" + s.clip);
+        s.clipId = path.empty() ? -1 : audio.loadClip(path);
+    }
+}
+
+void SoundEffectsManager::playFirst(std::vector<Sound>& records, const std::string& name) {
+    for (auto& s : records) {
+        if (s.name != name) continue;
+        if (s.source >= 0 && s.clipId >= 0)
+            Engine::get().audio().play(s.source, s.clipId, s.volume, s.loop);
+        return;  // only the first record of a name ever plays
+    }
+}
+
+void SoundEffectsManager::awake() {
+    instance = this;
+    setUpPlayers(sounds);
+}
+
+void SoundEffectsManager::Play(const std::string& name) { playFirst(sounds, name); }
+
+void SoundEffectsManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void playSfx(const std::string& name) {
+    if (SoundEffectsManager::instance) SoundEffectsManager::instance->Play(name);
+}
+
+}  // namespace tw

@@ -1,0 +1,5 @@
+#include "customers/CustomerSpwner.h"
+
+namespace tw {
+CustomerSpwner* CustomerSpwner::GET = nullptr;
+}  // namespace tw

@@ -1,0 +1,7 @@
+#include "daycycle/GameEvents.h"
+
+namespace tw {
+
+GameEvents* GameEvents::current = nullptr;
+
+}  // namespace tw

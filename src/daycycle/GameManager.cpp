@@ -1,0 +1,304 @@
+#include "daycycle/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/Barber.h"
+#include "barbers/CameraZoom.h"
+#include "customers/CustomerSpwner.h"
+#include "daycycle/GameEvents.h"
+#include "daycycle/PlayerProgress.h"
+#include "daycycle/doorSignRotate.h"
+#include "daycycle/inGamePausePanel.h"
+#include "frontend/MainMenu.h"
+#include "frontend/setLanguage.h"
+#include "frontend/warningMessage.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+#include "ui_motion/ojectBounce.h"
+
+namespace tw {
+
+GameManager* GameManager::GET = nullptr;
+int GameManager::currentCustomer = 0;
+
+const char* toString(BarSates s) {
+    switch (s) {
+        case BarSates::toMainMenu: return "toMainMenu";
+        case BarSates::Barbershop_Upgrade: return "Barbershop_Upgrade";
+        case BarSates::Barbershop_Play: return "Barbershop_Play";
+        case BarSates::MainMenu: return "MainMenu";
+        case BarSates::StartDay: return "StartDay";
+        case BarSates::StopDay: return "StopDay";
+        case BarSates::CloseDay: return "CloseDay";
+    }
+    return "?";
+}
+
+namespace {
+Barber* station(int n) {
+    auto* m = BarberChairManager::GET;
+    return m ? m->station(n) : nullptr;
+}
+bool chairUnlocked(int n) {
+    auto* m = BarberChairManager::GET;
+    if (!m) return false;
+    auto* c = m->chair(n);
+    return c && c->isBarberChairUnlocked;
+}
+Tweens& tweens() { return Engine::get().tweens(); }
+}  // namespace
+
+void GameManager::awake() { GET = this; }
+
+void GameManager::onDestroy() {
+    if (GET == this) GET = nullptr;
+}
+
+void GameManager::start() { GET = this; }
+
+void GameManager::LoadGameManager() {
+    if (BarberSetUP_OBJ) BarberSetUP_OBJ->setActive(false);
+    if (IngameBarberShopPanel) IngameBarberShopPanel->setActive(false);
+    if (PauseMenu_obj) PauseMenu_obj->setActive(false);
+    barState = BarSates::MainMenu;
+}
+
+void GameManager::update() {
+    TimeUI();
+    if (isDoorOpen) {
+        timer = std::clamp(timer - Engine::get().time().deltaTime, 0.0f, 5.0f);
+        if (timer <= 0) {
+            isDoorOpen = false;
+            CloseBarberDoors();
+        }
+    }
+    ReportText();
+    clamp();
+    if (doorMatt_TMP) doorMatt_TMP->text = currentWords().welcome_txt;
+    if (auto* lvl = playerLVL::GET) lvl->PlayerLVL_val = std::max(1, lvl->PlayerLVL_val);
+    if (barState == BarSates::StopDay && TimeUI_tmptxt) TimeUI_tmptxt->text = currentWords().closed_txt;
+}
+
+void GameManager::StartBusiness() {
+    barState = BarSates::Barbershop_Play;
+    IngameBarberShopUI_MoveIn();
+    Currenttime_val = 1;
+    ++dayId_;
+    startRoutine(currentTimeVal());
+    totalincometoday_float = 0;
+    TodaysTotalCustomer = 0;
+    TotalCustomersLeft = 0;
+    TotalCustomersWaiting = 0;
+    if (PlayerDays::GET) PlayerDays::GET->AddDays(1);
+    currentCustomer = 0;
+    if (playerLVL::GET) playerLVL::GET->dayXP_val = 0;
+    totalgrade_val = 0;
+    nextCustomer = 1;
+    barState = BarSates::StartDay;
+    startRoutine(WaitBeforeEndDay());
+    if (doubleCoins_obj) doubleCoins_obj->setActive(true);
+    // The cutting menu shows in manual mode only; every day is manual until game modes exist.
+    if (cuttingMenu_obj) cuttingMenu_obj->setActive(true);
+    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar_val);
+}
+
+Routine GameManager::currentTimeVal() {
+    const int day = dayId_;
+    co_await WaitSeconds{10};
+    if (day != dayId_) co_return;
+    if (barState == BarSates::StartDay) {
+        Currenttime_val += 1;
+        startRoutine(currentTimeVal());
+    }
+    if (Currenttime_val % 2 == 1 && Currenttime_val >= 3 && Time_text_obj)
+        Time_text_obj->BounceObject();
+}
+
+void GameManager::TimeUI() {
+    if (barState == BarSates::StopDay) return;
+    int v = Currenttime_val;
+    if (v >= 1 && v <= 20) {
+        int hour = 8 + (v - 1) / 2;
+        if (TimeUI_tmptxt) TimeUI_tmptxt->text = fmt::format("{:02d}h{}", hour, v % 2 == 1 ? "00" : "30");
+    } else if (v == 21) {
+        if (TimeUI_tmptxt) TimeUI_tmptxt->text = "18h00";
+        Currenttime_val = 0;
+        if (!anyStationZoomedIn() && doorSign) doorSign->closeSign();
+        barState = BarSates::StopDay;
+    }
+}
+
+Routine GameManager::WaitBeforeEndDay() {
+    const int day = dayId_;
+    co_await WaitSeconds{2};
+    if (day != dayId_) co_return;
+    if (barState == BarSates::Barbershop_Upgrade) co_return;
+    if (barState == BarSates::StopDay && TotalCustomersLeft == 0 && bank == 0) {
+        barState = BarSates::CloseDay;
+        ReportUI_MoveIn();
+        if (CameraZoom::GET) CameraZoom::GET->MoveCam_toMainMenu();
+    } else {
+        startRoutine(WaitBeforeEndDay());
+    }
+}
+
+void GameManager::OpenBarberDoors() {
+    if (isDoorOpen) return;
+    playSfx("slidingGlassDoorOpening_sfx");
+    playSfx("storeDoorChime_sfx");
+    isDoorOpen = true;
+    timer = 2;
+    if (rightDoor_obj) {
+        tweens().cancelAll(*rightDoor_obj);
+        tweens().move(*rightDoor_obj, RightDoorOpen, doorMoveSeconds).setEase(Ease::InOutQuad);
+    }
+    if (leftDoor_obj) {
+        tweens().cancelAll(*leftDoor_obj);
+        tweens().move(*leftDoor_obj, LeftDoorOpen, doorMoveSeconds).setEase(Ease::InOutQuad);
+    }
+}
+
+void GameManager::CloseBarberDoors() {
+    playSfx("slidingGlassDoorOpening_sfx");
+    if (rightDoor_obj) {
+        tweens().cancelAll(*rightDoor_obj);
+        tweens().move(*rightDoor_obj, RightDoorClose, doorMoveSeconds).setEase(Ease::InOutQuad);
+    }
+    if (leftDoor_obj) {
+        tweens().cancelAll(*leftDoor_obj);
+        tweens().move(*leftDoor_obj, LeftDoorClose, doorMoveSeconds).setEase(Ease::InOutQuad);
+    }
+}
+
+void GameManager::addCustomer(void*) { TotalCustomersWaiting += 1; }
+
+void GameManager::clamp() {
+    bank = std::max(0.0f, bank);
+    TotalCustomersWaiting = std::clamp(TotalCustomersWaiting, 0, 90);
+    TotalCustomersLeft = std::clamp(TotalCustomersLeft, 0, 90);
+}
+
+void GameManager::BTN_StopDay() {
+    if (inGamePausePanel::GET) inGamePausePanel::GET->BTN_UnPause();
+    if (warningMessage::GET) warningMessage::GET->Move_IN();
+}
+
+void GameManager::CloseTheShop() {
+    if (CustomerSpwner::GET) CustomerSpwner::GET->ResetChairs();
+    BarberMenu_MoveOut();
+    if (CustomerSpwner::GET) CustomerSpwner::GET->StopSpwner();
+    barState = BarSates::CloseDay;
+    for (int n = 1; n <= 3; ++n)
+        if (auto* b = station(n)) b->ResetBarber();
+    IngameBarberShopUI_MoveOut();
+    if (PlayerDays::GET) PlayerDays::GET->AddDays(-1);
+    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
+    bank = 0;
+    if (doorSign) doorSign->closeSign();
+    if (auto* b = station(1)) b->barberDayExp = 0;
+    for (int n = 2; n <= 3; ++n)
+        if (chairUnlocked(n))
+            if (auto* b = station(n)) b->barberDayExp = 0;
+    if (GameEvents::current) GameEvents::current->CloseShop();
+    if (warningMessage::GET) warningMessage::GET->Move_OUT();
+}
+
+bool GameManager::anyStationZoomedIn() const {
+    for (int n = 1; n <= 3; ++n)
+        if (auto* b = station(n))
+            if (b->isBarberZoomIN) return true;
+    return false;
+}
+
+// ---- screen furniture ----
+
+void GameManager::IngameBarberShopUI_MoveIn() {
+    if (!IngameBarberShopPanel) return;
+    SceneObject& hud = *IngameBarberShopPanel;
+    hud.setActive(true);
+    tweens().cancelAll(hud);
+    tweens().moveY(hud, hudShownY, SpeedUI).setEase(Ease::OutQuad);
+    tweens().alpha(hud, 1, SpeedUI).setFrom(0.0f);
+}
+
+void GameManager::IngameBarberShopUI_MoveOut() {
+    if (!IngameBarberShopPanel) return;
+    SceneObject& hud = *IngameBarberShopPanel;
+    tweens().cancelAll(hud);
+    tweens().alpha(hud, 0, SpeedUI).setFrom(1.0f);
+    tweens().moveY(hud, hudHiddenY, SpeedUI).setEase(Ease::InQuad).setOnComplete([&hud] {
+        hud.setActive(false);  // Hide_IngameBarberShopUI_HUD
+    });
+}
+
+void GameManager::BarberMenu_MoveIn() {
+    if (!BarberSetUP_OBJ) return;
+    BarberSetUP_OBJ->setActive(true);
+    tweens().alpha(*BarberSetUP_OBJ, 1, SpeedUI).setFrom(0.0f);
+}
+
+void GameManager::BarberMenu_MoveOut() {
+    if (!BarberSetUP_OBJ || !BarberSetUP_OBJ->activeSelf()) return;
+    SceneObject& menu = *BarberSetUP_OBJ;
+    tweens().alpha(menu, 0, SpeedUI).setFrom(1.0f).setOnComplete([this, &menu] {
+        EnableBarButtons();
+        menu.setActive(false);
+    });
+}
+
+void GameManager::EnableBarButtons() {}
+
+void GameManager::ShowBlur() {
+    if (!Blur_OBJ) return;
+    SceneObject& blur = *Blur_OBJ;
+    blur.setActive(true);
+    showBlur = false;
+    tweens().cancelAll(blur);
+    Tweens::writeAlpha(blur, 0);
+    tweens().alpha(blur, 1, SpeedUI).setIgnoreTimeScale().setOnComplete([this] { showBlur = true; });
+}
+
+void GameManager::HideBlur() {
+    if (!Blur_OBJ || !showBlur) return;
+    SceneObject& blur = *Blur_OBJ;
+    tweens().cancelAll(blur);
+    tweens().alpha(blur, 0, SpeedUI).setFrom(1.0f).setIgnoreTimeScale().setOnComplete([this, &blur] {
+        blur.setActive(false);
+        showBlur = false;
+    });
+}
+
+// ---- end of the day ----
+
+void GameManager::ReportUI_MoveIn() {
+    IngameBarberShopUI_MoveOut();
+    if (ReportDay_TMP)
+        ReportDay_TMP->text = currentWords().day + " " + (PlayerDays::GET ? PlayerDays::GET->SetDay() : "");
+    if (ReportIncome_TMP) ReportIncome_TMP->text = fmt::format("+ {}", totalincometoday_float);
+    ShowBlur();
+    if (ReportPanel_obj) {
+        ReportPanel_obj->setActive(true);
+        ReportPanel_obj->transform.localScale = {0.6f, 0.6f, 1};
+        tweens().scale(*ReportPanel_obj, {1, 1, 1}, SpeedUI).setEase(Ease::OutBack);
+        tweens().alpha(*ReportPanel_obj, 1, SpeedUI).setFrom(0.0f);
+    }
+}
+
+void GameManager::ReportText() {}
+
+void GameManager::BTN_Report_Close() {
+    playSfx("click_sfx");
+    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
+    HideBlur();
+    if (ReportPanel_obj) {
+        SceneObject& panel = *ReportPanel_obj;
+        tweens().alpha(panel, 0, SpeedUI).setOnComplete([&panel] { panel.setActive(false); });
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,122 @@
+#include "frontend/MainMenu.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/Barber.h"
+#include "barbers/CameraZoom.h"
+#include "customers/CustomerSpwner.h"
+#include "daycycle/GameEvents.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/PlayerProgress.h"
+#include "daycycle/doorSignRotate.h"
+#include "frontend/setLanguage.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+
+namespace tw {
+
+MainMenu* MainMenu::GET = nullptr;
+
+void MainMenu::start() {
+    GET = this;
+    transSpeed = GameManager::SpeedUI;
+}
+
+void MainMenu::update() {
+    const Words& w = currentWords();
+    if (menuPlay_TMP) menuPlay_TMP->text = w.play;
+    if (upgradePlay_TMP) upgradePlay_TMP->text = w.play;
+    if (upgradeTitle_TMP) upgradeTitle_TMP->text = w.YourBarbershop;
+    if (upgradeDay_TMP && PlayerDays::GET)
+        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::GET->days_val + 1);
+}
+
+void MainMenu::BTN_StartGame() {
+    auto* gm = GameManager::GET;
+    if (!gm) return;
+    if (gm->barState == BarSates::Barbershop_Upgrade) {
+        if (auto* m = BarberChairManager::GET)
+            if (m->barber1Data) m->barber1Data->barberDayExp = 0;
+        StartDay();
+        playSfx("play_sfx");
+        if (gm->doorSign) gm->doorSign->callSign();
+    } else if (gm->barState == BarSates::MainMenu) {
+        CallUpgradeShop();
+        playSfx("openGame_sfx");
+    }
+    gm->HideBlur();
+    MainMenuTab_MoveOut();
+}
+
+void MainMenu::StartDay() {
+    GameManager::GET->StartBusiness();
+    if (CustomerSpwner::GET) CustomerSpwner::GET->StartUP();
+    if (auto* m = BarberChairManager::GET)
+        for (int n = 1; n <= 3; ++n)
+            if (auto* b = m->station(n)) b->BarStoolStates = barStoolStates::NextActive;
+    UPgradeUI_MoveOut();
+    if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopPlay();
+}
+
+void MainMenu::CallUpgradeShop() {
+    if (!GameManager::GET) return;
+    GameManager::GET->barState = BarSates::Barbershop_Upgrade;
+    UPgradeUI_MoveIn();
+    if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopUpgrade();
+    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar_val);
+    if (GameEvents::current) GameEvents::current->UpdateShopHUD();
+}
+
+void MainMenu::BTN_ToMainMenu() {
+    auto* gm = GameManager::GET;
+    if (!gm) return;
+    if (gm->barState == BarSates::Barbershop_Upgrade) UPgradeUI_MoveOut();
+    if (CameraZoom::GET) CameraZoom::GET->MoveCam_toMainMenu();
+    MainMenuTab_MoveIn();
+    gm->barState = BarSates::MainMenu;
+    gm->ShowBlur();
+    playSfx("back_sfx");
+}
+
+void MainMenu::MainMenuTab_MoveIn() {
+    if (!MainMenuTab_OBJ) return;
+    SceneObject& tab = *MainMenuTab_OBJ;
+    if (GameManager::GET && GameManager::GET->barState != BarSates::MainMenu) playSfx("swoosh_sfx");
+    tab.setActive(true);
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(tab);
+    tw.moveX(tab, 0, transSpeed).setEase(Ease::OutQuad);
+    tw.alpha(tab, 1, transSpeed).setFrom(0.0f);
+}
+
+void MainMenu::MainMenuTab_MoveOut() {
+    if (!MainMenuTab_OBJ || !MainMenuTab_OBJ->activeSelf()) return;
+    SceneObject& tab = *MainMenuTab_OBJ;
+    playSfx("swoosh_sfx");
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(tab);
+    tw.moveX(tab, -520, transSpeed).setEase(Ease::InQuad).setOnComplete([&tab] { tab.setActive(false); });
+    tw.alpha(tab, 0, transSpeed).setFrom(1.0f);
+}
+
+void MainMenu::UPgradeUI_MoveIn() {
+    if (!UPgradeUI_GUI_OBJ) return;
+    SceneObject& ui = *UPgradeUI_GUI_OBJ;
+    ui.setActive(true);
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(ui);
+    tw.moveY(ui, 0, transSpeed).setEase(Ease::OutQuad);
+    tw.alpha(ui, 1, transSpeed).setFrom(0.0f);
+}
+
+void MainMenu::UPgradeUI_MoveOut() {
+    if (!UPgradeUI_GUI_OBJ) return;
+    SceneObject& ui = *UPgradeUI_GUI_OBJ;
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(ui);
+    tw.moveY(ui, 160, transSpeed).setEase(Ease::InQuad).setOnComplete([&ui] { ui.setActive(false); });
+    tw.alpha(ui, 0, transSpeed).setFrom(1.0f);
+}
+
+}  // namespace tw

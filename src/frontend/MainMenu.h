@@ -1,0 +1,43 @@
+#pragma once
+// The front end of the shop scene: the play button that leads from the main menu to the
+// upgrade shop and from the upgrade shop into a business day.
+#include "platform/Component.h"
+
+namespace tw {
+
+class SceneObject;
+class TextLabel;
+
+class MainMenu : public Component {
+public:
+    static MainMenu* GET;
+    float transSpeed = 0.25f;
+    SceneObject* MainMenuTab_OBJ = nullptr;
+    // Stands in for the upgrade shop screen between days.
+    SceneObject* UPgradeUI_GUI_OBJ = nullptr;
+    TextLabel* menuPlay_TMP = nullptr;
+    TextLabel* upgradePlay_TMP = nullptr;
+    TextLabel* upgradeTitle_TMP = nullptr;
+    TextLabel* upgradeDay_TMP = nullptr;
+
+    void BTN_StartGame();
+    void CallUpgradeShop();
+    void BTN_ToMainMenu();
+    void MainMenuTab_MoveIn();
+    void MainMenuTab_MoveOut();
+
+protected:
+    void awake() override { GET = this; }
+    void start() override;
+    void update() override;
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+
+private:
+    void StartDay();
+    void UPgradeUI_MoveIn();
+    void UPgradeUI_MoveOut();
+};
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#include "frontend/warningMessage.h"
+
+#include "daycycle/GameManager.h"
+#include "frontend/setLanguage.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+
+namespace tw {
+
+warningMessage* warningMessage::GET = nullptr;
+
+void warningMessage::Move_IN() {
+    if (!_gameObject_obj) return;
+    SceneObject& panel = *_gameObject_obj;
+    auto& tw = Engine::get().tweens();
+    panel.setActive(true);
+    tw.cancelAll(panel);
+    tw.alpha(panel, 1, GameManager::SpeedUI).setFrom(0.0f);
+    tw.scale(panel, {1, 1, 1}, GameManager::SpeedUI).setEase(Ease::OutBack);
+    if (headerText_TMP) headerText_TMP->text = currentWords().warning_txt;
+    if (bodyText_TMP) bodyText_TMP->text = currentWords().warningBox_txt;
+}
+
+void warningMessage::Move_OUT() {
+    if (!_gameObject_obj) return;
+    SceneObject& panel = *_gameObject_obj;
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(panel);
+    tw.scale(panel, {0, 0, 0}, GameManager::SpeedUI).setEase(Ease::InBack).setOnComplete([&panel] {
+        panel.setActive(false);
+    });
+    tw.alpha(panel, 0, GameManager::SpeedUI).setFrom(1.0f);
+}
+
+void warningMessage::ResetPanel_moveToReset() {
+    if (_gameObject_obj)
+        Engine::get().tweens().scale(*_gameObject_obj, {1, 0.3f, 1}, GameManager::SpeedUI);
+}
+
+}  // namespace tw

@@ -1,0 +1,29 @@
+#pragma once
+// Warns before a running business day is abandoned.
+#include "platform/Component.h"
+
+namespace tw {
+
+class TextLabel;
+class SceneObject;
+
+class warningMessage : public Component {
+public:
+    static warningMessage* GET;
+    SceneObject* _gameObject_obj = nullptr;
+    TextLabel* headerText_TMP = nullptr;
+    TextLabel* bodyText_TMP = nullptr;
+
+    void Move_IN();
+    void Move_OUT();
+    void ResetPanel_moveToReset();
+
+protected:
+    void awake() override { GET = this; }
+    void start() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+// The audio service: clips, players (one voice each), and a global listener volume. The SDL
+// backend plays through SDL_mixer; the silent backend keeps a record of what would be heard.
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // -1 when the file cannot be read.
+    virtual int loadClip(const std::string& path) = 0;
+    // A new audio player; each plays one clip at a time.
+    virtual int createPlayer() = 0;
+    // Plays from the beginning; a player already playing restarts.
+    virtual void play(int player, int clip, float volume, bool loop) = 0;
+    virtual void stop(int player) = 0;
+    virtual bool isPlaying(int player) const = 0;
+    virtual void setListenerVolume(float volume) = 0;
+    virtual float listenerVolume() const = 0;
+    virtual bool hasDevice() const = 0;
+
+    // What has been started, in order (the clip's file name), for tests and the state dump.
+    struct PlayRecord {
+        int player;
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    const std::vector<PlayRecord>& history() const { return history_; }
+    void clearHistory() { history_.clear(); }
+
+protected:
+    std::vector<PlayRecord> history_;
+};
+
+}  // namespace tw

@@ -1,0 +1,295 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/Backends.h"
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+#include "platform/Ui.h"
+
+namespace tw {
+namespace {
+Engine* gEngine = nullptr;
+
+double nowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine& Engine::get() { return *gEngine; }
+Engine* Engine::tryGet() { return gEngine; }
+
+Engine::Engine(const EngineOptions& options) : options_(options) {
+    gEngine = this;
+    if (options_.hasSeed) random_.seed(options_.seed);
+    auto resolve = [this](const std::string& rel) { return assetPath(rel); };
+    if (options_.withGraphics) {
+        VideoBackend v = options_.headless
+                             ? makeHeadlessVideo(options_.windowWidth, options_.windowHeight, resolve)
+                             : makeWindowVideo(options_.title, options_.windowWidth,
+                                               options_.windowHeight, resolve);
+        window_ = std::move(v.window);
+        graphics_ = std::move(v.graphics);
+    }
+    audio_ = options_.withAudioDevice ? makeDeviceAudio() : makeSilentAudio();
+    os_ = makeOsServices(options_.dataDir, options_.headless);
+    if (options_.memoryStore) {
+        settings_ = makeMemorySettingsStore();
+    } else {
+        std::string folder = os_->dataFolder();
+        settings_ = openSqliteSettingsStore((std::filesystem::path(folder) / "settings.db").string(),
+                                            [](const std::string& line) { logLine(line); });
+    }
+    if (options_.freshData) settings_->deleteAll();
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    audio_.reset();
+    graphics_.reset();
+    window_.reset();
+    if (gEngine == this) gEngine = nullptr;
+}
+
+void Engine::registerScene(const std::string& name, std::function<void(Scene&)> builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
+
+void Engine::loadScene(const std::string& name) {
+    pendingScene_ = name;
+    if (!scene_) finishSceneLoad();
+}
+
+void Engine::finishSceneLoad() {
+    std::string name = std::exchange(pendingScene_, "");
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        logLine("No scene is called \"" + name + "\"");
+        return;
+    }
+    auto next = std::make_unique<Scene>(name);
+    if (scene_) {
+        scene_->handOverKeptObjects(*next);
+        scene_.reset();
+    }
+    scene_ = std::move(next);
+    it->second(*scene_);
+}
+
+std::string Engine::assetPath(const std::string& relative) const {
+    namespace fs = std::filesystem;
+    for (auto& dir : options_.assetDirs) {
+        fs::path p = fs::path(dir) / relative;
+        std::error_code ec;
+        if (fs::exists(p, ec)) return p.string();
+    }
+    return {};
+}
+
+int Engine::sortingLayerIndex(const std::string& name) const {
+    auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+    return it == sortingLayers.end() ? 1 : static_cast<int>(it - sortingLayers.begin());
+}
+
+bool Engine::keyDown(const std::string& key) const {
+    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+}
+
+void Engine::processInput() {
+    keysThisFrame_.clear();
+    if (window_) window_->pollEvents(input_);
+    auto events = std::move(input_);
+    input_.clear();
+    int w = graphics_ ? graphics_->outputWidth() : static_cast<int>(kCanvasWidth);
+    int h = graphics_ ? graphics_->outputHeight() : static_cast<int>(kCanvasHeight);
+    for (auto& ev : events) {
+        switch (ev.kind) {
+            case InputEvent::Kind::Key: keysThisFrame_.push_back(ev.key); break;
+            case InputEvent::Kind::Quit: os_->quit(); break;
+            case InputEvent::Kind::PointerDown:
+            case InputEvent::Kind::PointerUp:
+            case InputEvent::Kind::PointerMove:
+                if (scene_) ui_.handlePointer(*scene_, ev, ui_.toCanvas(ev.pos, w, h));
+                break;
+            case InputEvent::Kind::Resize: break;
+        }
+    }
+}
+
+void Engine::step(float realDt) {
+    double t0 = nowSeconds();
+    time_.advance(realDt);
+    processInput();
+    if (scene_) {
+        scene_->runStarts();
+        scene_->runUpdates();
+    }
+    scheduler_.runTimed();
+    tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
+    if (scene_) scene_->runLateUpdates();
+    scheduler_.runEndOfFrame();
+    if (scene_) scene_->flushDestroyed();
+    if (!pendingScene_.empty()) finishSceneLoad();
+    lastUpdateSeconds = nowSeconds() - t0;
+}
+
+void Engine::drawWorld(Graphics& g) {
+    Camera* cam = Camera::main;
+    if (!cam || !scene_) return;
+    Rect vp = UiSystem::viewport(g.outputWidth(), g.outputHeight());
+    float ppu = vp.h / (2 * std::max(0.01f, cam->orthographicSize));
+    Vec3 cp = cam->object().worldPosition();
+    auto toOut = [&](Vec3 w) {
+        return Vec2{vp.x + vp.w / 2 + (w.x - cp.x) * ppu, vp.y + vp.h / 2 - (w.y - cp.y) * ppu};
+    };
+    g.setClip(&vp);
+    g.fillRect(vp, cam->background);
+
+    struct Item {
+        int layer, groupOrder, groupId, order;
+        size_t seq;
+        SpriteRenderer* sprite;
+        ParticleBurst* burst;
+        WorldText* text;
+    };
+    std::vector<Item> items;
+    size_t seq = 0;
+    for (auto& o : scene_->objects()) {
+        if (o->pendingDestroy() || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+            auto* pb = dynamic_cast<ParticleBurst*>(c.get());
+            auto* wt = dynamic_cast<WorldText*>(c.get());
+            if ((!sr && !pb && !wt) || !c->isActiveAndEnabled()) continue;
+            Item it{};
+            it.seq = seq++;
+            it.sprite = sr;
+            it.burst = pb;
+            it.text = wt;
+            const std::string& layer = sr ? sr->sortingLayer : pb ? pb->sortingLayer : wt->sortingLayer;
+            int order = sr ? sr->orderInLayer : pb ? pb->orderInLayer : wt->orderInLayer;
+            if (auto* grp = o->getComponentInParent<SortingGroup>()) {
+                it.layer = sortingLayerIndex(grp->sortingLayer);
+                it.groupOrder = grp->orderInLayer;
+                it.groupId = grp->object().id();
+                it.order = order;
+            } else {
+                it.layer = sortingLayerIndex(layer);
+                it.groupOrder = order;
+                it.groupId = 0;
+                it.order = 0;
+            }
+            items.push_back(it);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.groupId != b.groupId) return a.groupId < b.groupId;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    for (auto& it : items) {
+        if (it.sprite) {
+            SpriteRenderer& sr = *it.sprite;
+            if (sr.sprite.empty() || sr.color.a <= 0.001f) continue;
+            Vec2 native = g.imageSize(sr.sprite);
+            if (native.x <= 0) continue;
+            Vec2 size = sr.size.x > 0 ? sr.size : Vec2{native.x / sr.pixelsPerUnit, native.y / sr.pixelsPerUnit};
+            Vec3 sc = sr.object().worldScale();
+            bool flip = sr.flipX != (sc.x < 0);
+            float w = size.x * std::abs(sc.x) * ppu, h = size.y * std::abs(sc.y) * ppu;
+            if (w < 0.5f || h < 0.5f) continue;
+            Vec2 at = toOut(sr.object().worldPosition());
+            Rect dst{at.x - sr.pivot.x * w, at.y - (1 - sr.pivot.y) * h, w, h};
+            if (!dst.intersects(vp)) continue;
+            Texture* t = g.image(sr.sprite, w, h);
+            if (!t) continue;
+            Vec2 ts = g.textureSize(t);
+            float rot = 0;
+            for (const SceneObject* p = &sr.object(); p; p = p->parent()) rot += p->transform.localRotation;
+            g.draw(t, {0, 0, ts.x, ts.y}, dst, sr.color, -rot, {sr.pivot.x * w, (1 - sr.pivot.y) * h},
+                   flip);
+        } else if (it.text) {
+            WorldText& wt = *it.text;
+            if (wt.text.empty() || wt.color.a <= 0.001f) continue;
+            Vec3 sc = wt.object().worldScale();
+            TextStyle st;
+            st.pixelSize = wt.size * std::abs(sc.y) * ppu;
+            if (st.pixelSize < 3) continue;
+            st.bold = wt.bold;
+            st.color = wt.color.withAlpha(1);
+            Texture* t = g.text(wt.text, st);
+            if (!t) continue;
+            Vec2 ts = g.textureSize(t);
+            Vec2 at = toOut(wt.object().worldPosition());
+            g.draw(t, {0, 0, ts.x, ts.y}, {at.x - ts.x / 2, at.y - ts.y / 2, ts.x, ts.y},
+                   {1, 1, 1, wt.color.a});
+        } else {
+            ParticleBurst& pb = *it.burst;
+            if (pb.sprite.empty()) continue;
+            float px = pb.size * ppu;
+            Texture* t = g.image(pb.sprite, px, px);
+            if (!t) continue;
+            Vec2 ts = g.textureSize(t);
+            for (auto& p : pb.particles()) {
+                Vec2 at = toOut(p.pos);
+                float life = p.life > 0 ? p.age / p.life : 1;
+                Color c{1, 1, 1, std::clamp(1.5f - 1.5f * life, 0.0f, 1.0f)};
+                g.draw(t, {0, 0, ts.x, ts.y}, {at.x - px / 2, at.y - px / 2, px, px}, c, p.angle,
+                       {px / 2, px / 2});
+            }
+        }
+    }
+    g.setClip(nullptr);
+}
+
+void Engine::draw() {
+    if (!graphics_) return;
+    double t0 = nowSeconds();
+    graphics_->beginFrame(Color::black());
+    drawWorld(*graphics_);
+    if (scene_) ui_.draw(*scene_, *graphics_);
+    lastDrawSeconds = nowSeconds() - t0;
+}
+
+void Engine::present() {
+    if (graphics_) {
+        graphics_->endFrame();
+        graphics_->trimCache();
+    }
+}
+
+void Engine::run() {
+    double last = nowSeconds();
+    while (!os_->quitRequested()) {
+        double now = nowSeconds();
+        float dt = static_cast<float>(std::min(0.1, now - last));
+        last = now;
+        step(dt);
+        draw();
+        present();
+        if (options_.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Engine::addDumpProvider(const std::string& name, std::function<nlohmann::json()> fn) {
+    removeDumpProvider(name);
+    dumpProviders_.emplace_back(name, std::move(fn));
+}
+
+void Engine::removeDumpProvider(const std::string& name) {
+    std::erase_if(dumpProviders_, [&](auto& p) { return p.first == name; });
+}
+
+nlohmann::json Engine::dump() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [name, fn] : dumpProviders_) j[name] = fn();
+    return j;
+}
+
+}  // namespace tw

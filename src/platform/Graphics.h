@@ -1,0 +1,58 @@
+#pragma once
+// The drawing service. The engine draws the world and the canvas through it; the SDL backend
+// implements it for a window and for an off-screen surface (headless runs and screenshots).
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace tw {
+
+struct Texture;  // owned by the backend's cache
+
+struct TextStyle {
+    float pixelSize = 32;  // output pixels
+    bool bold = false;
+    Color color;
+    float wrapWidth = 0;  // output pixels; 0: no wrapping
+    int align = 1;        // 0 left, 1 centre, 2 right
+    float outline = 0;    // output pixels
+    Color outlineColor;
+    float lineSpacing = 1;
+};
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual int outputWidth() const = 0;
+    virtual int outputHeight() const = 0;
+
+    virtual void beginFrame(Color clear) = 0;
+    virtual void endFrame() = 0;  // presents, for a window
+
+    // The SVG's own size in pixels (its width and height); {0,0} when it cannot be read.
+    virtual Vec2 imageSize(const std::string& path) = 0;
+    // An SVG rasterised for drawing at about `pixelW` x `pixelH` output pixels. Null if missing.
+    virtual Texture* image(const std::string& path, float pixelW, float pixelH) = 0;
+    // A text block rendered as one texture; rebuilt only when its inputs change.
+    virtual Texture* text(const std::string& utf8, const TextStyle& style) = 0;
+    // Size in output pixels of a text block (without rendering it to the screen).
+    virtual Vec2 measureText(const std::string& utf8, const TextStyle& style) = 0;
+    virtual Vec2 textureSize(const Texture* t) const = 0;
+
+    // Draws `src` (in texture pixels; w=0 for the whole texture) into `dst` (output pixels),
+    // rotated by `degrees` clockwise on screen around the dst point `pivot`.
+    virtual void draw(Texture* t, Rect src, Rect dst, Color tint, float degrees = 0,
+                      Vec2 pivot = {0, 0}, bool flipX = false) = 0;
+    virtual void fillRect(Rect dst, Color c) = 0;
+    virtual void setClip(const Rect* clip) = 0;
+
+    // Writes the drawn frame as a PNG. Call after drawing, before endFrame.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+
+    // Textures not used for this many frames are released.
+    virtual void trimCache() = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// Window and input, and the operating system's services.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace tw {
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Quit, Resize };
+    Kind kind;
+    Vec2 pos;         // output pixels, for pointer events
+    std::string key;  // "Escape", "Space", "A", ... for key events
+    int pointerId = 0;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    virtual bool isHeadless() const = 0;
+};
+
+class OsServices {
+public:
+    virtual ~OsServices() = default;
+    // Only http and https addresses are opened; anything else is refused and logged.
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual void quit() = 0;
+    virtual bool quitRequested() const = 0;
+    // The folder for the player's data (created if needed).
+    virtual std::string dataFolder() const = 0;
+    virtual std::string tempFolder() const = 0;
+
+    std::vector<std::string> openedUrls;  // kept for tests and the state dump
+};
+
+bool isWebAddress(const std::string& url);
+
+}  // namespace tw

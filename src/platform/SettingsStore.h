@@ -1,0 +1,39 @@
+#pragma once
+// The key-value settings store: the only place the game keeps progress.
+// Integer, float and string values by key. Absent keys read 0 / 0 / "", and so does a key
+// that holds a value of another type.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tw {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual int getInt(const std::string& key) const = 0;
+    virtual float getFloat(const std::string& key) const = 0;
+    virtual std::string getString(const std::string& key) const = 0;
+
+    // Each write is durable when the call returns.
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+
+    virtual bool hasKey(const std::string& key) const = 0;
+    virtual void deleteKey(const std::string& key) = 0;
+    virtual void deleteAll() = 0;
+};
+
+// Kept in memory only: for tests and for runs that must not touch the player's data.
+std::unique_ptr<SettingsStore> makeMemorySettingsStore();
+
+// A SQLite database file (one table of typed values, WAL journal, each write committed at once).
+// A file that is damaged or not a database is renamed aside with a timestamp, one line is
+// logged through `log`, and an empty store is started in its place; the damaged file is never
+// overwritten. If the folder cannot be written at all, falls back to memory and logs why.
+std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path,
+                                                       std::function<void(const std::string&)> log);
+
+}  // namespace tw

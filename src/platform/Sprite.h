@@ -1,0 +1,82 @@
+#pragma once
+// World-space drawing: sprites from SVG files, sorting groups, the orthographic camera and
+// particle bursts.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tw {
+
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;  // SVG path under the assets folder; empty draws nothing
+    Color color;
+    bool flipX = false;
+    std::string sortingLayer = "Default";
+    int orderInLayer = 0;
+    Vec2 pivot{0.5f, 0.5f};  // (0.5, 0) stands the sprite on its feet
+    float pixelsPerUnit = 100;  // SVG pixels per world unit
+    Vec2 size{0, 0};            // world size; 0 takes the SVG's own size
+};
+
+// Text drawn in the world (a word painted on the door mat), sorted like a sprite.
+class WorldText : public Component {
+public:
+    std::string text;
+    float size = 0.3f;  // letter height in world units
+    Color color;
+    bool bold = true;
+    std::string sortingLayer = "Default";
+    int orderInLayer = 0;
+};
+
+// Sorts every sprite below it as one block at its own layer and order, so that a person made
+// of several sprites is drawn in front of or behind others as a whole.
+class SortingGroup : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int orderInLayer = 0;
+};
+
+class Camera : public Component {
+public:
+    float orthographicSize = 4.5f;  // half the visible height, in world units
+    Color background = Color::hex(0x1d2b2a);
+    static Camera* main;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
+
+// A burst of small sprites thrown out from the object's position, falling and fading.
+class ParticleBurst : public Component {
+public:
+    std::string sprite;
+    std::string sortingLayer = "Default";
+    int orderInLayer = 100;
+    float lifetime = 1.0f;
+    float speedMin = 2.0f, speedMax = 4.0f;
+    float angleMin = 60.0f, angleMax = 120.0f;  // degrees, 90 is straight up
+    float gravity = -9.0f;
+    float size = 0.3f;  // world units
+    bool useUnscaledTime = false;
+
+    void emit(int count);
+
+    struct Particle {
+        Vec3 pos, vel;
+        float age, life, spin, angle;
+    };
+    const std::vector<Particle>& particles() const { return particles_; }
+
+protected:
+    void update() override;
+
+private:
+    std::vector<Particle> particles_;
+};
+
+}  // namespace tw

@@ -1,0 +1,141 @@
+#pragma once
+// The interface canvas: a reference resolution of 1280x720 with the origin at the top left and
+// y going down, letterboxed to the window. Rect transforms place objects by anchors; the
+// object's local position is its anchored position. Later siblings draw on top.
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tw {
+
+constexpr float kCanvasWidth = 1280;
+constexpr float kCanvasHeight = 720;
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    Vec2 anchoredPosition() const;
+    void setAnchoredPosition(Vec2 p);
+
+    // The rect in canvas units, after the scales of this object and its parents.
+    Rect canvasRect() const;
+    // The rect in the parent's own units (before any scale).
+    Rect localRect() const;
+    // Helpers for building layouts.
+    void anchorAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f});
+    void stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+};
+
+class Canvas : public Component {
+public:
+    int sortOrder = 0;  // higher canvases draw on top and are hit first
+};
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+};
+
+enum class FillMethod { None, Horizontal, Vertical };
+
+class UIImage : public Graphic {
+public:
+    std::string sprite;       // SVG under the assets folder; empty fills the rect with `color`
+    float fillAmount = 1;     // 0..1, with a fill method
+    FillMethod fillMethod = FillMethod::None;
+    bool fillFromEnd = false;  // fill right-to-left or top-to-bottom
+    bool preserveAspect = false;
+    float sliceBorder = 0;     // 9-slice border in the sprite's own pixels
+    float sliceScale = 1;      // scales the drawn border
+    float rotation = 0;        // drawing only
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class TextLabel : public Graphic {
+public:
+    TextLabel() { raycastTarget = false; }
+    std::string text;
+    float fontSize = 32;     // canvas units
+    float minFontSize = 0;   // above 0: shrink down to this size until the text fits its rect
+    bool bold = false;
+    bool wrap = true;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    float outline = 0;       // outline width in canvas units
+    Color outlineColor = Color::hex(0x203030);
+    float lineSpacing = 1.0f;
+};
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    std::function<void()> onClick;
+    std::string address;          // stable name for scripts: "Class.BTN_Handler" or "Class[key].BTN_Handler"
+    Graphic* targetGraphic = nullptr;  // tinted by state; found on the object when null
+    Color normalColor = Color::white();
+    Color highlightedColor{1.0f, 0.97f, 0.9f, 1};
+    Color pressedColor{0.82f, 0.82f, 0.82f, 1};
+    Color disabledColor{0.62f, 0.62f, 0.62f, 0.75f};
+
+    // Binds a handler, naming the address after it.
+    template <class T>
+    void bind(T* target, void (T::*handler)(), std::string addr) {
+        onClick = [target, handler] { (target->*handler)(); };
+        address = std::move(addr);
+    }
+
+    bool hovered = false;
+    bool pressed = false;
+    bool effectivelyInteractable() const;
+};
+
+// Pointer notifications for any interface object.
+class PointerHandler : public Component {
+public:
+    std::function<void()> onEnter, onExit, onDown, onUp, onClick;
+};
+
+class Slider : public Component {
+public:
+    float minValue = 0, maxValue = 1;
+    float value = 0;
+    bool interactable = true;
+    std::function<void(float)> onValueChanged;
+    class UIImage* fill = nullptr;     // its fill amount follows the value
+    class SceneObject* handle = nullptr;  // moved along the slider's width
+    std::string address;
+
+    void setValue(float v);
+    float normalizedValue() const;
+
+protected:
+    void lateUpdate() override;
+};
+
+// Combined opacity from the canvas groups above an object (and on it).
+float effectiveAlpha(const SceneObject& obj);
+bool groupsInteractable(const SceneObject& obj);
+bool groupsBlockRaycasts(const SceneObject& obj);
+
+// Wraps a UTF-8 label address: "Class.BTN_Handler", "Class[2].BTN_Handler".
+std::string buttonAddress(const std::string& cls, const std::string& handler);
+std::string buttonAddress(const std::string& cls, const std::string& key,
+                          const std::string& handler);
+
+}  // namespace tw

@@ -1,0 +1,600 @@
+// SDL backend of the window, input and drawing services, including text with script runs:
+// SDL_ttf has no font fallback, so a label is cut into runs of Devanagari and of everything
+// else, and each run is shaped and drawn with the font that has its letters.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/Backends.h"
+#include "platform/Log.h"
+
+namespace tw {
+
+struct Texture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+};
+
+namespace {
+
+using Resolver = std::function<std::string(const std::string&)>;
+
+// Rasterising an SVG is slow, so sizes are rounded up to steps of about 19 %; drawing scales
+// the texture down the rest of the way.
+int sizeBucket(float px) {
+    if (px <= 8) return 8;
+    double b = std::pow(2.0, std::ceil(std::log2(px) * 4.0) / 4.0);
+    return std::min(4096, static_cast<int>(std::ceil(b)));
+}
+
+bool isDevanagari(uint32_t cp) {
+    return (cp >= 0x0900 && cp <= 0x097F) || (cp >= 0xA8E0 && cp <= 0xA8FF) ||
+           (cp >= 0x1CD0 && cp <= 0x1CFF);
+}
+
+// Decodes one UTF-8 code point at `i`, advancing it; invalid bytes read as U+FFFD.
+uint32_t nextCodePoint(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 0x2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+struct Run {
+    std::string text;
+    bool deva;
+};
+
+// Splits text into runs by script. Spaces, punctuation and joiners stay with the run they
+// follow, so that a Hindi sentence is one run.
+std::vector<Run> splitRuns(const std::string& s) {
+    std::vector<Run> runs;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t start = i;
+        uint32_t cp = nextCodePoint(s, i);
+        bool neutral = cp == ' ' || cp == 0x200C || cp == 0x200D || cp == 0x00A0;
+        bool deva = isDevanagari(cp);
+        if (runs.empty() || (!neutral && runs.back().deva != deva)) {
+            runs.push_back({"", neutral ? false : deva});
+        }
+        runs.back().text.append(s, start, i - start);
+    }
+    return runs;
+}
+
+class SdlGraphics final : public Graphics {
+public:
+    SdlGraphics(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Resolver resolve)
+        : window_(window), renderer_(renderer), target_(target), resolve_(std::move(resolve)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ~SdlGraphics() override {
+        for (auto& [k, t] : images_) destroy(t);
+        for (auto& [k, t] : texts_) destroy(t);
+        for (auto& [k, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    int outputWidth() const override { return outSize().first; }
+    int outputHeight() const override { return outSize().second; }
+
+    void beginFrame(Color clear) override {
+        ++frame_;
+        SDL_SetRenderDrawColor(renderer_, to8(clear.r), to8(clear.g), to8(clear.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    void endFrame() override { SDL_RenderPresent(renderer_); }
+
+    Vec2 imageSize(const std::string& path) override {
+        auto it = sizes_.find(path);
+        if (it != sizes_.end()) return it->second;
+        Vec2 size = readSvgSize(path);
+        sizes_[path] = size;
+        return size;
+    }
+
+    Texture* image(const std::string& path, float pixelW, float pixelH) override {
+        int bw = sizeBucket(pixelW), bh = sizeBucket(pixelH);
+        std::string key = path + "|" + std::to_string(bw) + "x" + std::to_string(bh);
+        auto it = images_.find(key);
+        if (it != images_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.tex ? &it->second : nullptr;
+        }
+        Texture t;
+        std::string full = resolve_(path);
+        if (full.empty()) {
+            warnOnce("Missing image " + path);
+        } else if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, bw, bh);
+            SDL_RWclose(rw);
+            if (s) {
+                t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+                t.w = s->w;
+                t.h = s->h;
+                SDL_FreeSurface(s);
+                if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            } else {
+                warnOnce("Cannot read image " + path + ": " + IMG_GetError());
+            }
+        }
+        t.lastUsed = frame_;
+        auto& slot = images_[key] = t;
+        return slot.tex ? &slot : nullptr;
+    }
+
+    Texture* text(const std::string& utf8, const TextStyle& st) override {
+        std::string key = textKey(utf8, st);
+        auto it = texts_.find(key);
+        if (it != texts_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.tex ? &it->second : nullptr;
+        }
+        Texture t;
+        if (SDL_Surface* s = renderText(utf8, st)) {
+            t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        }
+        t.lastUsed = frame_;
+        ++textBuilds_;
+        auto& slot = texts_[key] = t;
+        return slot.tex ? &slot : nullptr;
+    }
+
+    Vec2 measureText(const std::string& utf8, const TextStyle& st) override {
+        std::string key = textKey(utf8, st);
+        auto it = measures_.find(key);
+        if (it != measures_.end()) return it->second;
+        Layout lay = layout(utf8, st);
+        Vec2 m{static_cast<float>(lay.width + 2 * lay.outline), static_cast<float>(lay.height + 2 * lay.outline)};
+        if (measures_.size() > 4000) measures_.clear();
+        measures_[key] = m;
+        return m;
+    }
+
+    Vec2 textureSize(const Texture* t) const override {
+        return t ? Vec2{static_cast<float>(t->w), static_cast<float>(t->h)} : Vec2{};
+    }
+
+    void draw(Texture* t, Rect src, Rect dst, Color tint, float degrees, Vec2 pivot,
+              bool flipX) override {
+        if (!t || !t->tex) return;
+        SDL_SetTextureColorMod(t->tex, to8(tint.r), to8(tint.g), to8(tint.b));
+        SDL_SetTextureAlphaMod(t->tex, to8(tint.a));
+        SDL_Rect s{static_cast<int>(std::floor(src.x)), static_cast<int>(std::floor(src.y)),
+                   static_cast<int>(std::ceil(src.w)), static_cast<int>(std::ceil(src.h))};
+        if (src.w <= 0) s = {0, 0, t->w, t->h};
+        SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+        SDL_FPoint c{pivot.x, pivot.y};
+        SDL_RenderCopyExF(renderer_, t->tex, &s, &d, degrees, &c,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    void fillRect(Rect dst, Color c) override {
+        SDL_SetRenderDrawColor(renderer_, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+        SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+
+    void setClip(const Rect* clip) override {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+
+    bool saveScreenshot(const std::string& path) override {
+        auto [w, h] = outSize();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return false;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                       s->pitch) == 0 &&
+                  IMG_SavePNG(s, path.c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!ok) logLine("Cannot save screenshot " + path + ": " + SDL_GetError());
+        return ok;
+    }
+
+    void trimCache() override {
+        // Labels ask for their texture every frame, so an entry unused for a few seconds
+        // belongs to a text that has changed or gone.
+        for (auto* cache : {&images_, &texts_}) {
+            for (auto it = cache->begin(); it != cache->end();) {
+                if (frame_ - it->second.lastUsed > 300) {
+                    destroy(it->second);
+                    it = cache->erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+
+    long textBuilds() const { return textBuilds_; }
+
+private:
+    static Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static void destroy(Texture& t) {
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+    }
+    std::pair<int, int> outSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {std::max(1, w), std::max(1, h)};
+    }
+    void warnOnce(const std::string& line) {
+        if (warned_.insert(line).second) logLine(line);
+    }
+
+    Vec2 readSvgSize(const std::string& path) {
+        std::string full = resolve_(path);
+        if (full.empty()) {
+            warnOnce("Missing image " + path);
+            return {};
+        }
+        std::ifstream in(full);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        auto svgPos = head.find("<svg");
+        if (svgPos == std::string::npos) return {};
+        std::string tag = head.substr(svgPos, head.find('>', svgPos) - svgPos);
+        auto attr = [&](const char* name) -> float {
+            std::smatch m;
+            std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
+            return std::regex_search(tag, m, re) ? std::stof(m[1].str()) : 0.0f;
+        };
+        float w = attr("width"), h = attr("height");
+        if (w <= 0 || h <= 0) {
+            std::smatch m;
+            std::regex vb("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
+            if (std::regex_search(tag, m, vb)) {
+                w = std::stof(m[1].str());
+                h = std::stof(m[2].str());
+            }
+        }
+        return {w, h};
+    }
+
+    // ---- text ----
+    TTF_Font* font(bool deva, bool bold, int px, int outline) {
+        px = std::clamp(px, 4, 400);
+        std::string key = std::to_string(deva) + std::to_string(bold) + ":" + std::to_string(px) +
+                          ":" + std::to_string(outline);
+        auto it = fonts_.find(key);
+        if (it != fonts_.end()) return it->second;
+        const char* file = deva ? (bold ? "fonts/NotoSansDevanagari-Bold.ttf"
+                                        : "fonts/NotoSansDevanagari-Regular.ttf")
+                                : (bold ? "fonts/NotoSans-Bold.ttf" : "fonts/NotoSans-Regular.ttf");
+        std::string full = resolve_(file);
+        TTF_Font* f = full.empty() ? nullptr : TTF_OpenFont(full.c_str(), px);
+        if (!f) {
+            warnOnce(std::string("Cannot open font ") + file);
+        } else {
+            if (deva) TTF_SetFontScriptName(f, "Deva");
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(f, outline);
+        }
+        fonts_[key] = f;
+        return f;
+    }
+
+    struct LineRun {
+        std::string text;
+        bool deva;
+        int width;
+    };
+    struct Line {
+        std::vector<LineRun> runs;
+        int width = 0;
+    };
+    struct Layout {
+        std::vector<Line> lines;
+        int width = 0, height = 0, lineHeight = 0, ascent = 0, outline = 0;
+        bool hasDeva = false;
+        int px = 0;
+    };
+
+    int runWidth(const std::string& s, bool deva, bool bold, int px) {
+        TTF_Font* f = font(deva, bold, px, 0);
+        int w = 0, h = 0;
+        if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        return w;
+    }
+
+    Layout layout(const std::string& utf8, const TextStyle& st) {
+        Layout lay;
+        lay.px = std::max(4, static_cast<int>(std::lround(st.pixelSize)));
+        lay.outline = static_cast<int>(std::lround(st.outline));
+        for (auto& r : splitRuns(utf8))
+            if (r.deva) lay.hasDeva = true;
+        TTF_Font* latin = font(false, st.bold, lay.px, 0);
+        TTF_Font* deva = lay.hasDeva ? font(true, st.bold, lay.px, 0) : nullptr;
+        if (!latin) return lay;
+        lay.ascent = TTF_FontAscent(latin);
+        int descent = -TTF_FontDescent(latin);
+        if (deva) {
+            lay.ascent = std::max(lay.ascent, TTF_FontAscent(deva));
+            descent = std::max(descent, -TTF_FontDescent(deva));
+        }
+        lay.lineHeight = static_cast<int>(std::lround((lay.ascent + descent) * st.lineSpacing));
+        int spaceW = runWidth(" ", false, st.bold, lay.px);
+        int wrap = st.wrapWidth > 0 ? static_cast<int>(st.wrapWidth) - 2 * lay.outline : 0;
+
+        // Paragraphs by newline, words by space; each word measured by its runs.
+        std::stringstream paragraphs(utf8);
+        std::string para;
+        while (std::getline(paragraphs, para, '\n')) {
+            Line line;
+            std::vector<std::string> words;
+            size_t p = 0;
+            while (p <= para.size()) {
+                size_t q = para.find(' ', p);
+                if (q == std::string::npos) q = para.size();
+                words.push_back(para.substr(p, q - p));
+                p = q + 1;
+            }
+            for (auto& word : words) {
+                std::vector<LineRun> wr;
+                int ww = 0;
+                for (auto& r : splitRuns(word)) {
+                    int w = runWidth(r.text, r.deva, st.bold, lay.px);
+                    wr.push_back({r.text, r.deva, w});
+                    ww += w;
+                }
+                int add = (line.runs.empty() ? 0 : spaceW) + ww;
+                if (wrap > 0 && !line.runs.empty() && line.width + add > wrap) {
+                    lay.lines.push_back(std::move(line));
+                    line = Line{};
+                    add = ww;
+                }
+                if (!line.runs.empty()) line.runs.push_back({" ", false, spaceW});
+                for (auto& r : wr) line.runs.push_back(r);
+                line.width += add;
+            }
+            lay.lines.push_back(std::move(line));
+        }
+        for (auto& l : lay.lines) lay.width = std::max(lay.width, l.width);
+        lay.height = lay.lineHeight * static_cast<int>(lay.lines.size());
+        return lay;
+    }
+
+    SDL_Surface* renderText(const std::string& utf8, const TextStyle& st) {
+        Layout lay = layout(utf8, st);
+        if (lay.width <= 0 || lay.height <= 0) return nullptr;
+        int o = lay.outline;
+        SDL_Surface* out =
+            SDL_CreateRGBSurfaceWithFormat(0, lay.width + 2 * o, lay.height + 2 * o, 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+        SDL_Color fg{to8(st.color.r), to8(st.color.g), to8(st.color.b), 255};
+        SDL_Color oc{to8(st.outlineColor.r), to8(st.outlineColor.g), to8(st.outlineColor.b), 255};
+        // The outline pass goes first under the letters.
+        for (int pass = (o > 0 ? 0 : 1); pass < 2; ++pass) {
+            int y = 0;
+            for (auto& line : lay.lines) {
+                int x = st.align == 0   ? 0
+                        : st.align == 1 ? (lay.width - line.width) / 2
+                                        : lay.width - line.width;
+                for (auto& r : line.runs) {
+                    TTF_Font* f = font(r.deva, st.bold, lay.px, pass == 0 ? o : 0);
+                    if (f && !r.text.empty() && r.text != " ") {
+                        SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.text.c_str(), pass == 0 ? oc : fg);
+                        if (s) {
+                            int base = y + lay.ascent - TTF_FontAscent(font(r.deva, st.bold, lay.px, 0));
+                            SDL_Rect d{x + (pass == 0 ? 0 : o), base + (pass == 0 ? 0 : o), s->w, s->h};
+                            SDL_SetSurfaceBlendMode(s, pass == 0 || o == 0 ? SDL_BLENDMODE_NONE
+                                                                           : SDL_BLENDMODE_BLEND);
+                            if (pass == 1 && o == 0) blitOver(s, out, d);
+                            else SDL_BlitSurface(s, nullptr, out, &d);
+                            SDL_FreeSurface(s);
+                        }
+                    }
+                    x += r.width;
+                }
+                y += lay.lineHeight;
+            }
+        }
+        return out;
+    }
+
+    // Copies glyph pixels where they add coverage, so neighbouring runs never erase each other.
+    static void blitOver(SDL_Surface* src, SDL_Surface* dst, SDL_Rect at) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!conv) return;
+        SDL_LockSurface(conv);
+        SDL_LockSurface(dst);
+        for (int y = 0; y < conv->h; ++y) {
+            int dy = at.y + y;
+            if (dy < 0 || dy >= dst->h) continue;
+            auto* sp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(conv->pixels) + y * conv->pitch);
+            auto* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+            for (int x = 0; x < conv->w; ++x) {
+                int dx = at.x + x;
+                if (dx < 0 || dx >= dst->w) continue;
+                if ((sp[x] >> 24) > (dp[dx] >> 24)) dp[dx] = sp[x];
+            }
+        }
+        SDL_UnlockSurface(dst);
+        SDL_UnlockSurface(conv);
+        SDL_FreeSurface(conv);
+    }
+
+    static std::string textKey(const std::string& utf8, const TextStyle& st) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "|%.1f|%d|%.3f,%.3f,%.3f|%.0f|%d|%.1f|%.3f,%.3f,%.3f|%.2f",
+                      st.pixelSize, st.bold, st.color.r, st.color.g, st.color.b, st.wrapWidth,
+                      st.align, st.outline, st.outlineColor.r, st.outlineColor.g,
+                      st.outlineColor.b, st.lineSpacing);
+        return utf8 + buf;
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    Resolver resolve_;
+    long frame_ = 0;
+    long textBuilds_ = 0;
+    std::unordered_map<std::string, Texture> images_, texts_;
+    std::unordered_map<std::string, Vec2> sizes_, measures_;
+    std::map<std::string, TTF_Font*> fonts_;
+    std::set<std::string> warned_;
+};
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
+    bool isHeadless() const override { return false; }
+    void pollEvents(std::vector<InputEvent>& out) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: out.push_back({InputEvent::Kind::Quit, {}, "", 0}); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                                 : InputEvent::Kind::PointerUp,
+                                   toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), "", 0});
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    out.push_back({InputEvent::Kind::PointerMove,
+                                   toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), "", 0});
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(renderer_, &w, &h);
+                    InputEvent::Kind k = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                                         : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                                                  : InputEvent::Kind::PointerMove;
+                    out.push_back({k, {e.tfinger.x * w, e.tfinger.y * h}, "", 1});
+                    break;
+                }
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                        out.push_back({InputEvent::Kind::Key, {}, "Escape", 0});
+                    } else {
+                        out.push_back({InputEvent::Kind::Key, {}, SDL_GetKeyName(e.key.keysym.sym), 0});
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        out.push_back({InputEvent::Kind::Resize, {}, "", 0});
+                    break;
+                default: break;
+            }
+        }
+    }
+
+private:
+    // Mouse positions come in window points; drawing is in pixels (they differ on high-DPI).
+    Vec2 toPixels(float x, float y) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        return {x * pw / std::max(1, ww), y * ph / std::max(1, wh)};
+    }
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+class HeadlessWindow final : public Window {
+public:
+    bool isHeadless() const override { return true; }
+    void pollEvents(std::vector<InputEvent>&) override {}
+};
+
+void initTextAndImages() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) logLine(std::string("Text: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+}  // namespace
+
+VideoBackend makeWindowVideo(const std::string& title, int width, int height, Resolver resolve) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logLine(std::string("No display (") + SDL_GetError() + "); drawing off-screen");
+        return makeHeadlessVideo(width, height, std::move(resolve));
+    }
+    initTextAndImages();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        logLine(std::string("Cannot open a window (") + SDL_GetError() + "); drawing off-screen");
+        return makeHeadlessVideo(width, height, std::move(resolve));
+    }
+    SDL_SetWindowMinimumSize(w, 320, 180);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        logLine(std::string("Cannot draw in the window (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(w);
+        return makeHeadlessVideo(width, height, std::move(resolve));
+    }
+    VideoBackend v;
+    v.window = std::make_unique<SdlWindow>(w, r);
+    v.graphics = std::make_unique<SdlGraphics>(w, r, nullptr, std::move(resolve));
+    return v;
+}
+
+VideoBackend makeHeadlessVideo(int width, int height, Resolver resolve) {
+    initTextAndImages();
+    VideoBackend v;
+    v.window = std::make_unique<HeadlessWindow>();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        logLine(std::string("Cannot draw off-screen: ") + SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return v;
+    }
+    v.graphics = std::make_unique<SdlGraphics>(nullptr, r, s, std::move(resolve));
+    return v;
+}
+
+}  // namespace tw

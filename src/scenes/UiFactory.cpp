@@ -1,0 +1,86 @@
+#include "scenes/UiFactory.h"
+
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+namespace tw::ui {
+
+SceneObject& canvas(Scene& scene, const std::string& name, int sortOrder) {
+    SceneObject& o = scene.createObject(name);
+    o.addComponent<RectTransform>().stretch();
+    o.addComponent<Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+SceneObject& rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                  Vec2 pivot) {
+    SceneObject& o = parent.scene().createObject(name, &parent);
+    o.addComponent<RectTransform>().anchorAt(anchor, pos, size, pivot);
+    return o;
+}
+
+SceneObject& fullScreen(SceneObject& parent, const std::string& name) {
+    SceneObject& o = parent.scene().createObject(name, &parent);
+    o.addComponent<RectTransform>().stretch();
+    return o;
+}
+
+UIImage& image(SceneObject& obj, const std::string& sprite, Color color, float sliceBorder) {
+    auto& img = obj.addComponent<UIImage>();
+    img.sprite = sprite;
+    img.color = color;
+    img.sliceBorder = sliceBorder;
+    return img;
+}
+
+TextLabel& label(SceneObject& obj, const std::string& text, float size, Color color, bool bold) {
+    auto& l = obj.addComponent<TextLabel>();
+    l.text = text;
+    l.fontSize = size;
+    l.minFontSize = size * 0.55f;
+    l.color = color;
+    l.bold = bold;
+    return l;
+}
+
+TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                      float size, Color color, bool bold, float margin) {
+    SceneObject& o = parent.scene().createObject(name, &parent);
+    o.addComponent<RectTransform>().stretch(margin, margin * 0.5f, margin, margin * 0.5f);
+    return label(o, text, size, color, bold);
+}
+
+CanvasGroup& group(SceneObject& obj, float alpha) {
+    auto& g = obj.addComponent<CanvasGroup>();
+    g.alpha = alpha;
+    return g;
+}
+
+ButtonParts textButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                       Vec2 size, const std::string& sprite, const std::string& text,
+                       float fontSize) {
+    SceneObject& o = rect(parent, name, anchor, pos, size);
+    auto& img = image(o, sprite, kWhite, 44);
+    img.sliceScale = 0.6f;
+    auto& b = o.addComponent<Button>();
+    b.targetGraphic = &img;
+    auto& l = childLabel(o, name + "Label", text, fontSize, kCream, true, 18);
+    l.outline = 2;
+    l.outlineColor = Color::hex(0x173536);
+    return {&o, &b, &l};
+}
+
+ButtonParts iconButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                       float size, const std::string& sprite, const std::string& icon) {
+    SceneObject& o = rect(parent, name, anchor, pos, {size, size});
+    auto& img = image(o, sprite);
+    auto& b = o.addComponent<Button>();
+    b.targetGraphic = &img;
+    SceneObject& i = rect(o, name + "Icon", {0.5f, 0.5f}, {0, -2}, {size * 0.55f, size * 0.55f});
+    auto& iconImg = image(i, icon);
+    iconImg.raycastTarget = false;
+    iconImg.preserveAspect = true;
+    return {&o, &b, nullptr};
+}
+
+}  // namespace tw::ui

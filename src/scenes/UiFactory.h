@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers that build the interface objects of a scene in one line each.
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Ui.h"
+
+namespace tw {
+
+class Scene;
+class SceneObject;
+
+namespace ui {
+
+// The game's interface palette.
+inline constexpr Color kCream = Color::hex(0xfbf1dc);
+inline constexpr Color kInk = Color::hex(0x2b2420);
+inline constexpr Color kTealDark = Color::hex(0x1f4e4f);
+inline constexpr Color kBrass = Color::hex(0xe0a33a);
+inline constexpr Color kWhite = Color::hex(0xffffff);
+
+SceneObject& canvas(Scene& scene, const std::string& name, int sortOrder);
+// A plain rect: anchor point on the parent, position from it, size, pivot.
+SceneObject& rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                  Vec2 pivot = {0.5f, 0.5f});
+SceneObject& fullScreen(SceneObject& parent, const std::string& name);
+UIImage& image(SceneObject& obj, const std::string& sprite, Color color = kWhite,
+               float sliceBorder = 0);
+TextLabel& label(SceneObject& obj, const std::string& text, float size, Color color = kInk,
+                 bool bold = true);
+// A label on its own child rect filling the parent (with a margin).
+TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                      float size, Color color = kInk, bool bold = true, float margin = 8);
+CanvasGroup& group(SceneObject& obj, float alpha = 1);
+
+struct ButtonParts {
+    SceneObject* obj;
+    Button* button;
+    TextLabel* label;  // null when the button has only an icon
+};
+// A 9-sliced pill button with a label, or a round icon button when `icon` is given.
+ButtonParts textButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                       Vec2 size, const std::string& sprite, const std::string& text,
+                       float fontSize);
+ButtonParts iconButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                       float size, const std::string& sprite, const std::string& icon);
+
+}  // namespace ui
+}  // namespace tw
