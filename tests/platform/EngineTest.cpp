@@ -1,0 +1,365 @@
+// The engine pieces the game leans on: lifecycle, routines, timed calls, tweens, channels,
+// scene changes and the interface's pointer handling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestEngine.h"
+#include "platform/Channel.h"
+#include "platform/Ui.h"
+
+using namespace tw;
+using tw::test::TestEngine;
+
+namespace {
+
+struct Recorder : Component {
+    Recorder(std::vector<std::string>* l, std::string t) : log(l), tag(std::move(t)) {}
+    std::vector<std::string>* log;
+    std::string tag;
+    void awake() override { log->push_back(tag + ":awake"); }
+    void onEnable() override { log->push_back(tag + ":enable"); }
+    void start() override { log->push_back(tag + ":start"); }
+    void update() override { log->push_back(tag + ":update"); }
+    void onDisable() override { log->push_back(tag + ":disable"); }
+    void onDestroy() override { log->push_back(tag + ":destroy"); }
+};
+
+struct Waiter : Component {
+    int stage = 0;
+    Routine waitTen() {
+        stage = 1;
+        co_await WaitSeconds{10};
+        stage = 2;
+        co_await EndOfFrame{};
+        stage = 3;
+    }
+};
+
+struct Counter : Component {
+    int hits = 0;
+    std::vector<int> seen;
+    void hit() { ++hits; }
+    void take(int v) { seen.push_back(v); }
+};
+
+}  // namespace
+
+TEST(Lifecycle, RunsInOrderAndDefersDestruction) {
+    TestEngine t;
+    std::vector<std::string> log;
+    SceneObject* obj = nullptr;
+    t.build([&](Scene& s) {
+        obj = &s.createObject("thing");
+        obj->addComponent<Recorder>(&log, "r");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"r:awake", "r:enable"}));
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update"}));
+
+    log.clear();
+    obj->setActive(false);
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:disable"}));
+    log.clear();
+    obj->setActive(true);
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:enable", "r:update"}));
+
+    log.clear();
+    t.engine.scene().destroy(*obj);
+    EXPECT_EQ(t.engine.scene().find("thing"), nullptr);  // marked: no longer found by name
+    EXPECT_EQ(obj->name, "thing");                        // but still alive until the frame ends
+    EXPECT_EQ(log.size(), 0u);
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:update", "r:disable", "r:destroy"}));
+    EXPECT_EQ(t.engine.scene().find("thing"), nullptr);
+}
+
+TEST(Lifecycle, ObjectsMarkedToSurviveAreKeptAcrossASceneChange) {
+    TestEngine t;
+    t.engine.registerScene("a", [](Scene& s) {
+        s.createObject("kept").dontDestroyOnLoad = true;
+        s.createObject("dropped");
+    });
+    t.engine.registerScene("b", [](Scene& s) { s.createObject("fresh"); });
+    t.engine.loadScene("a");
+    t.engine.loadScene("b");  // takes effect at the end of the frame
+    EXPECT_NE(t.engine.scene().find("dropped"), nullptr);
+    t.frames(1);
+    EXPECT_EQ(t.engine.scene().name(), "b");
+    EXPECT_NE(t.engine.scene().find("kept"), nullptr);
+    EXPECT_NE(t.engine.scene().find("fresh"), nullptr);
+    EXPECT_EQ(t.engine.scene().find("dropped"), nullptr);
+}
+
+TEST(Routines, AWaitOfTenSecondsStandsStillWhileTimeIsPaused) {
+    TestEngine t;
+    Waiter* w = nullptr;
+    t.build([&](Scene& s) { w = &s.createObject("w").addComponent<Waiter>(); });
+    w->startRoutine(w->waitTen());
+    EXPECT_EQ(w->stage, 1);  // runs at once up to its first wait
+    t.seconds(5);
+    t.engine.time().timeScale = 0;
+    t.seconds(60);
+    EXPECT_EQ(w->stage, 1);
+    t.engine.time().timeScale = 1;
+    t.seconds(4.9);
+    EXPECT_EQ(w->stage, 1);
+    t.seconds(0.2);
+    EXPECT_EQ(w->stage, 3);  // resumed, and the end-of-frame wait passed in the same frame
+}
+
+TEST(Routines, DieWithTheirObjectsDeactivation) {
+    TestEngine t;
+    Waiter* w = nullptr;
+    t.build([&](Scene& s) { w = &s.createObject("w").addComponent<Waiter>(); });
+    w->startRoutine(w->waitTen());
+    w->object().setActive(false);
+    w->object().setActive(true);
+    t.seconds(11);
+    EXPECT_EQ(w->stage, 1);
+}
+
+TEST(TimedCalls, RepeatAfterTheirDelayAndStopWhenCancelledByName) {
+    TestEngine t;
+    Counter* c = nullptr;
+    t.build([&](Scene& s) { c = &s.createObject("c").addComponent<Counter>(); });
+    c->invokeRepeating("tick", 2.0f, 3.0f, [c] { c->hit(); });
+    t.seconds(1.9);
+    EXPECT_EQ(c->hits, 0);
+    t.seconds(0.2);
+    EXPECT_EQ(c->hits, 1);  // at 2 s
+    t.seconds(6.0);
+    EXPECT_EQ(c->hits, 3);  // at 5 s and 8 s
+    EXPECT_TRUE(c->isInvoking("tick"));
+    c->cancelInvoke("tick");
+    EXPECT_FALSE(c->isInvoking("tick"));
+    t.seconds(10);
+    EXPECT_EQ(c->hits, 3);
+}
+
+TEST(Tweens, CompleteExactlyOnceAtTheirDuration) {
+    TestEngine t;
+    SceneObject* o = nullptr;
+    t.build([&](Scene& s) { o = &s.createObject("o"); });
+    int completions = 0;
+    t.engine.tweens().moveX(*o, 10, 1.0f).setEase(Ease::InOutQuad).setOnComplete([&] { ++completions; });
+    t.frames(30);
+    EXPECT_GT(o->transform.localPosition.x, 0);
+    EXPECT_LT(o->transform.localPosition.x, 10);
+    EXPECT_EQ(completions, 0);
+    t.frames(30);
+    EXPECT_FLOAT_EQ(o->transform.localPosition.x, 10);
+    EXPECT_EQ(completions, 1);
+    t.frames(60);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Tweens, APingPongLoopPausesAndResumesByItsHandle) {
+    TestEngine t;
+    SceneObject* o = nullptr;
+    t.build([&](Scene& s) { o = &s.createObject("o"); });
+    int id = t.engine.tweens().moveY(*o, 4, 1.0f).setLoopPingPong().id();
+    t.frames(90);  // there and half way back
+    float y = o->transform.localPosition.y;
+    EXPECT_NEAR(y, 2, 0.1);
+    t.engine.tweens().pause(id);
+    t.frames(45);
+    EXPECT_FLOAT_EQ(o->transform.localPosition.y, y);
+    t.engine.tweens().resume(id);
+    t.frames(30);
+    EXPECT_NEAR(o->transform.localPosition.y, 0, 0.1);
+    t.frames(60);
+    EXPECT_NEAR(o->transform.localPosition.y, 4, 0.1);  // the loop goes on
+    EXPECT_TRUE(t.engine.tweens().isActive(id));
+}
+
+TEST(Tweens, DelaysFadesAndDestroyedTargets) {
+    TestEngine t;
+    SceneObject* o = nullptr;
+    t.build([&](Scene& s) {
+        o = &s.createObject("o");
+        o->addComponent<CanvasGroup>();
+    });
+    t.engine.tweens().alpha(*o, 0, 0.5f).setDelay(0.5f);
+    t.frames(29);
+    EXPECT_FLOAT_EQ(o->getComponent<CanvasGroup>()->alpha, 1);
+    t.frames(32);
+    EXPECT_FLOAT_EQ(o->getComponent<CanvasGroup>()->alpha, 0);
+    t.engine.tweens().scale(*o, {2, 2, 1}, 1.0f);
+    EXPECT_TRUE(t.engine.tweens().isTweening(*o));
+    t.engine.scene().destroy(*o);
+    t.frames(2);  // the tween goes with its object, and nothing touches it after
+    EXPECT_EQ(t.engine.tweens().count(), 0u);
+}
+
+TEST(Ease, NamedCurvesStartAtZeroAndEndAtOne) {
+    for (const char* name : {"linear", "easeInQuad", "easeOutQuad", "easeInOutQuad", "easeInCirc",
+                             "easeOutCirc", "easeInOutCirc", "easeOutBack", "easeOutBounce"}) {
+        auto e = easeFromName(name);
+        ASSERT_TRUE(e.has_value()) << name;
+        EXPECT_NEAR(applyEase(*e, 0), 0, 1e-5) << name;
+        EXPECT_NEAR(applyEase(*e, 1), 1, 1e-5) << name;
+    }
+    EXPECT_NEAR(applyEase(Ease::InOutCirc, 0.5f), 0.5f, 1e-5);
+    EXPECT_LT(applyEase(Ease::InQuad, 0.5f), 0.5f);
+    EXPECT_GT(applyEase(Ease::OutQuad, 0.5f), 0.5f);
+    EXPECT_FALSE(easeFromName("easeSideways").has_value());
+}
+
+TEST(Channels, UnsubscribeRemovesOnlyTheLastMatchingEntry) {
+    TestEngine t;
+    Counter *a = nullptr, *b = nullptr;
+    t.build([&](Scene& s) {
+        a = &s.createObject("a").addComponent<Counter>();
+        b = &s.createObject("b").addComponent<Counter>();
+    });
+    Channel<int> ch;
+    ch.raise(1);  // nothing subscribed: nothing happens
+    ch.subscribe(a, &Counter::take);
+    ch.subscribe(b, &Counter::take);
+    ch.subscribe(a, &Counter::take);
+    ch.raise(2);
+    EXPECT_EQ(a->seen, (std::vector<int>{2, 2}));
+    ch.unsubscribe(a, &Counter::take);
+    ch.raise(3);
+    EXPECT_EQ(a->seen, (std::vector<int>{2, 2, 3}));
+    EXPECT_EQ(b->seen, (std::vector<int>{2, 3}));
+    ch.unsubscribe(b, &Counter::take);
+    ch.unsubscribe(b, &Counter::take);  // no entry left for b: nothing else goes
+    ch.raise(4);
+    EXPECT_EQ(a->seen.back(), 4);
+    EXPECT_EQ(b->seen.size(), 2u);
+}
+
+TEST(Channels, AHandlerThatChangesTheListDuringARaiseDoesNotChangeThatRaise) {
+    TestEngine t;
+    Counter* c = nullptr;
+    t.build([&](Scene& s) { c = &s.createObject("c").addComponent<Counter>(); });
+    Channel<> ch;
+    int later = 0;
+    ch.subscribe(c, 1, [&] {
+        ch.unsubscribe(c, 2);                       // removes the next handler...
+        ch.subscribe(c, 3, [&] { ++later; });       // ...and adds another
+    });
+    ch.subscribe(c, 2, [&] { c->hit(); });
+    ch.raise();
+    EXPECT_EQ(c->hits, 1);  // the removed handler still ran in this raise
+    EXPECT_EQ(later, 0);    // the added one did not
+    ch.raise();
+    EXPECT_EQ(c->hits, 1);
+    EXPECT_EQ(later, 1);
+}
+
+TEST(Channels, SkipHandlersOfDestroyedComponents) {
+    TestEngine t;
+    Counter* c = nullptr;
+    t.build([&](Scene& s) { c = &s.createObject("c").addComponent<Counter>(); });
+    Channel<> ch;
+    ch.subscribe(c, &Counter::hit);
+    t.engine.scene().destroy(c->object());
+    t.frames(1);
+    ch.raise();  // must not touch the freed component
+    SUCCEED();
+}
+
+namespace {
+// A panel with a button and, optionally, a cover over it.
+struct UiFixture {
+    Button* button = nullptr;
+    SceneObject* cover = nullptr;
+    int clicks = 0;
+    void build(Scene& s) {
+        SceneObject& root = s.createObject("canvas");
+        root.addComponent<RectTransform>().stretch();
+        root.addComponent<Canvas>();
+        SceneObject& b = s.createObject("button", &root);
+        b.addComponent<RectTransform>().anchorAt({0, 0}, {100, 100}, {200, 80}, {0, 0});
+        b.addComponent<UIImage>();
+        button = &b.addComponent<Button>();
+        button->address = "Test.BTN_Go";
+        button->onClick = [this] { ++clicks; };
+        cover = &s.createObject("cover", &root);
+        cover->addComponent<RectTransform>().anchorAt({0, 0}, {180, 120}, {40, 40}, {0, 0});
+        cover->addComponent<UIImage>();
+        cover->setActive(false);
+    }
+};
+}  // namespace
+
+TEST(Interface, TapsReachOnlyVisibleUncoveredInteractableButtons) {
+    TestEngine t;
+    UiFixture f;
+    t.build([&](Scene& s) { f.build(s); });
+    auto& ui = t.engine.ui();
+    Scene& s = t.engine.scene();
+    EXPECT_EQ(ui.tap(s, "Test.BTN_Go"), "");
+    EXPECT_EQ(f.clicks, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> apply, undo;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"hidden", [&] { f.button->object().setActive(false); }, [&] { f.button->object().setActive(true); }, "hidden"},
+        {"faded out", [&] { f.button->object().addComponent<CanvasGroup>().alpha = 0; },
+         [&] { f.button->object().getComponent<CanvasGroup>()->alpha = 1; }, "hidden"},
+        {"covered", [&] { f.cover->setActive(true); }, [&] { f.cover->setActive(false); }, "covered by cover"},
+        {"not interactable", [&] { f.button->interactable = false; }, [&] { f.button->interactable = true; }, "not interactable"},
+        {"unknown", [] {}, [] {}, "no button"},
+    };
+    for (auto& c : cases) {
+        c.apply();
+        std::string why = ui.tap(s, std::string(c.what) == "unknown" ? "Test.BTN_Nothing" : "Test.BTN_Go");
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+        c.undo();
+    }
+    EXPECT_EQ(f.clicks, 1);  // no refused tap got through
+    // A click elsewhere does nothing; a click on the button presses it.
+    ui.click(s, {20, 20});
+    EXPECT_EQ(f.clicks, 1);
+    ui.click(s, {110, 110});
+    EXPECT_EQ(f.clicks, 2);
+}
+
+TEST(Interface, LetterboxMapsWindowPixelsToTheCanvas) {
+    struct Case {
+        int w, h;
+        Vec2 pixel, canvas;
+    };
+    for (auto c : std::vector<Case>{{1280, 720, {640, 360}, {640, 360}},
+                                    {2560, 1440, {2560, 0}, {1280, 0}},
+                                    {1000, 1000, {500, 500}, {640, 360}},
+                                    {1000, 1000, {0, 218.75f}, {0, 0}},
+                                    {300, 100, {150, 50}, {640, 360}}}) {
+        UiSystem ui;
+        Vec2 got = ui.toCanvas(c.pixel, c.w, c.h);
+        EXPECT_NEAR(got.x, c.canvas.x, 0.01) << c.w << "x" << c.h;
+        EXPECT_NEAR(got.y, c.canvas.y, 0.01) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Interface, RectsFollowAnchorsParentsAndScale) {
+    TestEngine t;
+    RectTransform *child = nullptr, *parentRt = nullptr;
+    t.build([&](Scene& s) {
+        SceneObject& root = s.createObject("canvas");
+        root.addComponent<RectTransform>().stretch();
+        SceneObject& p = s.createObject("panel", &root);
+        parentRt = &p.addComponent<RectTransform>();
+        parentRt->anchorAt({0.5f, 0.5f}, {0, 0}, {400, 200});
+        SceneObject& c = s.createObject("child", &p);
+        child = &c.addComponent<RectTransform>();
+        child->anchorAt({1, 0}, {-10, 10}, {100, 50}, {1, 0});
+    });
+    Rect r = child->canvasRect();
+    EXPECT_FLOAT_EQ(r.x, 840 - 10 - 100);
+    EXPECT_FLOAT_EQ(r.y, 260 + 10);
+    parentRt->object().transform.localScale = {0.5f, 0.5f, 1};
+    r = child->canvasRect();
+    EXPECT_FLOAT_EQ(r.w, 50);
+    EXPECT_FLOAT_EQ(r.x, 640 + (730 - 640) * 0.5f);
+}

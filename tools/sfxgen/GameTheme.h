@@ -1,0 +1,12 @@
+#pragma once
+// The background theme: a light, cheerful loop for the shop.
+
+#include "AudioBuffer.h"
+
+namespace sfxgen {
+
+// Renders the whole loop, stereo. Its length is a whole number of bars and everything that
+// rings past the end is already folded back into the start, so it repeats without a seam.
+AudioBuffer renderGameTheme();
+
+}  // namespace sfxgen
