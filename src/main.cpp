@@ -1,7 +1,11 @@
 // The game's entry point: reads the command line, picks the backends and runs the loop.
+#include <time.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "platform/Engine.h"
@@ -9,6 +13,7 @@
 #include "platform/ScenarioRunner.h"
 #include "scenes/SceneData.h"
 #include "scenes/ShopScene.h"
+#include "daycycle/GameManager.h"
 
 namespace {
 
@@ -22,7 +27,63 @@ void usage() {
         "  --fresh-data       start from an empty store\n"
         "  --frames N         headless: run N frames, then exit\n"
         "  --size WxH         window (or off-screen frame) size in pixels\n"
+        "  --bench            print timing figures (see scripts/bench)\n"
         "  --help             this text\n");
+}
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Prints the figures the benchmark script collects: start to first drawn frame, CPU time of
+// update and of draw per frame during an open day, and the wall time of a whole headless day.
+int runBenchmark(tw::Engine& engine, double launchedAt) {
+    engine.step(tw::ScenarioRunner::kStep);
+    engine.draw();
+    engine.present();
+    double first = wallSeconds();
+    if (launchedAt > 0) std::printf("first_frame_ms %.1f\n", (first - launchedAt) * 1000.0);
+    std::ostringstream sink;
+    tw::ScenarioRunner runner(engine, sink);
+    if (runner.runText("wait 0.5\ntap MainMenu.BTN_StartGame\nwait 1\ntap MainMenu.BTN_StartGame\nwait 1\n") != 0) {
+        std::fprintf(stderr, "benchmark: could not open a day: %s\n", sink.str().c_str());
+        return 1;
+    }
+    const int frames = 600;
+    double update = 0, draw = 0;
+    for (int i = 0; i < frames; ++i) {
+        double a = cpuSeconds();
+        engine.step(tw::ScenarioRunner::kStep);
+        double b = cpuSeconds();
+        engine.draw();
+        engine.present();
+        double c = cpuSeconds();
+        update += b - a;
+        draw += c - b;
+    }
+    std::printf("update_cpu_ms_per_frame %.3f\n", update / frames * 1000.0);
+    std::printf("draw_cpu_ms_per_frame %.3f\n", draw / frames * 1000.0);
+    // The rest of the day, then a whole fresh day, without drawing, as fast as it goes.
+    auto* gm = tw::GameManager::GET;
+    for (int i = 0; i < 60 * 300 && gm->barState != tw::BarSates::CloseDay; ++i) engine.step(tw::ScenarioRunner::kStep);
+    runner.runText("wait 1\ntap GameManager.BTN_Report_Close\nwait 1\ntap MainMenu.BTN_StartGame\n");
+    double w0 = wallSeconds();
+    long steps = 0;
+    while (gm->barState != tw::BarSates::CloseDay && steps < 60L * 400) {
+        engine.step(tw::ScenarioRunner::kStep);
+        ++steps;
+    }
+    double w1 = wallSeconds();
+    std::printf("headless_day_wall_ms %.1f\n", (w1 - w0) * 1000.0);
+    std::printf("headless_day_game_seconds %.1f\n", steps * tw::ScenarioRunner::kStep);
+    return gm->barState == tw::BarSates::CloseDay ? 0 : 1;
 }
 
 bool parseUnsigned(const char* s, unsigned long& out) {
@@ -37,6 +98,8 @@ int main(int argc, char** argv) {
     tw::EngineOptions opt;
     std::string script;
     long frames = -1;
+    bool bench = false;
+    double launchedAt = 0;
     opt.headless = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -67,6 +130,10 @@ int main(int argc, char** argv) {
             }
             opt.windowWidth = w;
             opt.windowHeight = h;
+        } else if (a == "--bench") {
+            bench = true;
+        } else if (a == "--bench-launched-at") {
+            launchedAt = std::atof(next());
         } else if (a == "--help" || a == "-h") { usage(); return 0; }
         else {
             std::fprintf(stderr, "Unknown option %s\n", a.c_str());
@@ -86,6 +153,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (bench) return runBenchmark(engine, launchedAt);
     if (!script.empty()) {
         tw::ScenarioRunner runner(engine, std::cout);
         int rc = runner.runFile(script);
