@@ -9,7 +9,11 @@
 #include "barbers/CameraZoom.h"
 #include "customers/CustomerSpwner.h"
 #include "daycycle/GameEvents.h"
-#include "daycycle/PlayerProgress.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "persistence/Saves.h"
 #include "daycycle/doorSignRotate.h"
 #include "daycycle/inGamePausePanel.h"
 #include "frontend/MainMenu.h"
@@ -94,7 +98,7 @@ void GameManager::StartBusiness() {
     TodaysTotalCustomer = 0;
     TotalCustomersLeft = 0;
     TotalCustomersWaiting = 0;
-    if (PlayerDays::GET) PlayerDays::GET->AddDays(1);
+    if (PlayerDays::d) PlayerDays::d->AddDays(1);
     currentCustomer = 0;
     if (playerLVL::GET) playerLVL::GET->dayXP_val = 0;
     totalgrade_val = 0;
@@ -102,9 +106,9 @@ void GameManager::StartBusiness() {
     barState = BarSates::StartDay;
     startRoutine(WaitBeforeEndDay());
     if (doubleCoins_obj) doubleCoins_obj->setActive(true);
-    // The cutting menu shows in manual mode only; every day is manual until game modes exist.
-    if (cuttingMenu_obj) cuttingMenu_obj->setActive(true);
-    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar_val);
+    // The cutting menu shows in manual mode only.
+    if (cuttingMenu_obj) cuttingMenu_obj->setActive(!GameDifficulty::GET || GameDifficulty::GET->gameMode == 0);
+    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar);
 }
 
 Routine GameManager::currentTimeVal() {
@@ -116,7 +120,7 @@ Routine GameManager::currentTimeVal() {
         startRoutine(currentTimeVal());
     }
     if (Currenttime_val % 2 == 1 && Currenttime_val >= 3 && Time_text_obj)
-        Time_text_obj->BounceObject();
+        Time_text_obj->FirstBouc();
 }
 
 void GameManager::TimeUI() {
@@ -196,7 +200,7 @@ void GameManager::CloseTheShop() {
     for (int n = 1; n <= 3; ++n)
         if (auto* b = station(n)) b->ResetBarber();
     IngameBarberShopUI_MoveOut();
-    if (PlayerDays::GET) PlayerDays::GET->AddDays(-1);
+    if (PlayerDays::d) PlayerDays::d->AddDays(-1);
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
     bank = 0;
     if (doorSign) doorSign->closeSign();
@@ -278,8 +282,10 @@ void GameManager::HideBlur() {
 void GameManager::ReportUI_MoveIn() {
     IngameBarberShopUI_MoveOut();
     if (ReportDay_TMP)
-        ReportDay_TMP->text = currentWords().day + " " + (PlayerDays::GET ? PlayerDays::GET->SetDay() : "");
-    if (ReportIncome_TMP) ReportIncome_TMP->text = fmt::format("+ {}", totalincometoday_float);
+        ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
+    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);
+    if (playerLVL::GET) playerLVL::GET->LevelUp();
+    if (Saves::sv) Saves::sv->SavePlayerData();
     ShowBlur();
     if (ReportPanel_obj) {
         ReportPanel_obj->setActive(true);
@@ -289,10 +295,21 @@ void GameManager::ReportUI_MoveIn() {
     }
 }
 
-void GameManager::ReportText() {}
+void GameManager::ReportText() {
+    auto* lvl = playerLVL::GET;
+    if (!lvl) return;
+    if (currentLVL_TMP)
+        currentLVL_TMP->text = fmt::format("{} {} (+{}xp)", currentWords().level, lvl->PlayerLVL_val,
+                                           ZAR::format(lvl->dayXP_val));
+    if (XP_TMP) XP_TMP->text = ZAR::format(lvl->PlayerXP_val) + "/" + ZAR::format(lvl->PlayerMaxLVLXP_val);
+}
 
 void GameManager::BTN_Report_Close() {
     playSfx("click_sfx");
+    if (Saves::sv) {
+        Saves::sv->SavePlayerData();
+        Saves::sv->SaveBarberCharData();
+    }
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
     HideBlur();
     if (ReportPanel_obj) {

@@ -66,10 +66,15 @@ public:
     SceneObject* PauseMenu_obj = nullptr;
     SceneObject* Blur_OBJ = nullptr;
     SceneObject* doubleCoins_obj = nullptr;
+    SceneObject* gameMode_RightBTN_obj = nullptr;
+    SceneObject* gameMode_LeftBTN_obj = nullptr;
     bool showBlur = false;
     SceneObject* ReportPanel_obj = nullptr;  // the end-of-day report
     TextLabel* ReportDay_TMP = nullptr;
     TextLabel* ReportIncome_TMP = nullptr;
+    TextLabel* currentLVL_TMP = nullptr;
+    TextLabel* XP_TMP = nullptr;
+    class UIImage* XP_Bar_img = nullptr;
     float hudShownY = 16, hudHiddenY = -90;
 
     void LoadGameManager();

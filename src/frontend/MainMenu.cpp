@@ -6,8 +6,11 @@
 #include "customers/CustomerSpwner.h"
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
-#include "daycycle/PlayerProgress.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
 #include "daycycle/doorSignRotate.h"
+#include "frontend/LoadingScreen.h"
+#include "persistence/Saves.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -21,6 +24,39 @@ MainMenu* MainMenu::GET = nullptr;
 void MainMenu::start() {
     GET = this;
     transSpeed = GameManager::SpeedUI;
+    startRoutine(LoadData());
+}
+
+Routine MainMenu::LoadData() {
+    auto step = [](const std::string& word) {
+        if (LoadingScreen::ls) LoadingScreen::ls->UpdateUI(currentWords().loading + " " + word);
+    };
+    co_await WaitSeconds{0.25f};
+    step(currentWords().playerData);
+    if (Saves::sv) Saves::sv->LoadPlayerData();
+    co_await WaitSeconds{0.25f};
+    step(currentWords().equipment);
+    if (Saves::sv) Saves::sv->LoadToolsData();
+    co_await WaitSeconds{0.25f};
+    step(currentWords().Chairs);
+    if (Saves::sv) Saves::sv->LoadChairsData();
+    co_await WaitSeconds{0.25f};
+    step(currentWords().hairstyles);
+    if (Saves::sv) Saves::sv->LoadHairStylesData();
+    co_await WaitSeconds{0.25f};
+    step("Shop Decorations");
+    if (Saves::sv) Saves::sv->LoadShopDecorations();
+    co_await WaitSeconds{0.25f};
+    if (Saves::sv) Saves::sv->LoadShopItemsData();
+    co_await WaitSeconds{0.25f};
+    step(currentWords().complete);
+    co_await WaitSeconds{0.5f};
+    MainMenuTab_MoveIn();
+    if (LoadingScreen::ls) LoadingScreen::ls->Move(false);
+}
+
+void MainMenu::LoadMainMenu() {
+    if (GameManager::GET) GameManager::GET->ShowBlur();
 }
 
 void MainMenu::update() {
@@ -28,8 +64,8 @@ void MainMenu::update() {
     if (menuPlay_TMP) menuPlay_TMP->text = w.play;
     if (upgradePlay_TMP) upgradePlay_TMP->text = w.play;
     if (upgradeTitle_TMP) upgradeTitle_TMP->text = w.YourBarbershop;
-    if (upgradeDay_TMP && PlayerDays::GET)
-        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::GET->days_val + 1);
+    if (upgradeDay_TMP && PlayerDays::d)
+        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::d->CurrentDay_val + 1);
 }
 
 void MainMenu::BTN_StartGame() {
@@ -64,7 +100,7 @@ void MainMenu::CallUpgradeShop() {
     GameManager::GET->barState = BarSates::Barbershop_Upgrade;
     UPgradeUI_MoveIn();
     if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopUpgrade();
-    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar_val);
+    if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar);
     if (GameEvents::current) GameEvents::current->UpdateShopHUD();
 }
 

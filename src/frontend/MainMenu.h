@@ -25,6 +25,9 @@ public:
     void BTN_ToMainMenu();
     void MainMenuTab_MoveIn();
     void MainMenuTab_MoveOut();
+    void LoadMainMenu();
+    // The start-up loading routine: asks each kind of data to load, one every 0.25 s.
+    Routine LoadData();
 
 protected:
     void awake() override { GET = this; }

@@ -8,7 +8,17 @@
 #include "customers/CustomerSpwner.h"
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
-#include "daycycle/PlayerProgress.h"
+#include "audio/AudioEvents.h"
+#include "audio/BgMusicManager.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "frontend/LangPanel.h"
+#include "frontend/LoadingScreen.h"
+#include "persistence/SaveGame.h"
+#include "persistence/Saves.h"
+#include "ui_motion/StrechTextOBJ.h"
 #include "daycycle/doorSignRotate.h"
 #include "daycycle/inGamePausePanel.h"
 #include "frontend/MainMenu.h"
@@ -27,18 +37,6 @@ namespace {
 constexpr Vec2 kTop{0.5f, 0.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kLeft{0, 0.5f};
 
-// Shows the main menu once the scene has started. Loading a saved game takes this place
-// once the save hub exists.
-class ShopStartup : public Component {
-protected:
-    void start() override {
-        if (GameManager::GET) GameManager::GET->LoadGameManager();
-        if (MainMenu::GET) MainMenu::GET->MainMenuTab_MoveIn();
-        if (GameManager::GET) GameManager::GET->ShowBlur();
-        if (CameraZoom::GET) CameraZoom::GET->snapTo(CameraZoom::GET->menuView);
-    }
-};
-
 CameraView readView(const SceneData& d) { return {d.at("position").vec3(), d.number("size")}; }
 
 SpriteRenderer& addSprite(Scene& scene, const std::string& name, const std::string& sprite,
@@ -53,20 +51,33 @@ SpriteRenderer& addSprite(Scene& scene, const std::string& name, const std::stri
     return sr;
 }
 
-void buildSounds(Scene& scene) {
+std::vector<Sound> readSounds(const SceneData& list) {
+    std::vector<Sound> records;
+    for (size_t i = 0; i < list.size(); ++i) {
+        SceneData e = list.at(i);
+        records.push_back({e.string("name"), e.string("file"), e.number("volume"), e.at("loop").boolean()});
+    }
+    return records;
+}
+
+BgMusicManager& buildSounds(Scene& scene) {
     SceneData data = SceneData::load("data/sounds.json");
     SceneObject& o = scene.createObject("SoundEffectsManager");
-    // The records are read before the component is added, so its set-up finds them.
-    std::vector<Sound> records;
-    SceneData effects = data.at("effects");
-    for (size_t i = 0; i < effects.size(); ++i) {
-        SceneData e = effects.at(i);
-        records.push_back({e.string("name"), e.string("file"), e.number("volume"),
-                           e.at("loop").boolean()});
-    }
     auto& sfx = o.addComponent<SoundEffectsManager>();
-    sfx.sounds = std::move(records);
+    sfx.sounds = readSounds(data.at("effects"));
     SoundEffectsManager::setUpPlayers(sfx.sounds);
+    scene.createObject("AudioEvents").addComponent<AudioEvents>();
+    auto& music = scene.createObject("BgMusicManager").addComponent<BgMusicManager>();
+    music.sounds = readSounds(data.at("music"));
+    return music;
+}
+
+// A label with its squash-and-stretch bounce.
+StrechTextOBJ& stretchLabel(TextLabel& label) {
+    auto& st = label.object().addComponent<StrechTextOBJ>();
+    st.text = &label;
+    st.BaseColor = label.color;
+    return st;
 }
 
 void buildLanguage(Scene& scene) {
@@ -84,7 +95,8 @@ void buildShopScene(Scene& scene) {
 
     // Hubs and registries first: they register when created, before anything starts.
     scene.createObject("GameEvents").addComponent<GameEvents>();
-    buildSounds(scene);
+    scene.createObject("Saves").addComponent<Saves>();
+    auto& music = buildSounds(scene);
     buildLanguage(scene);
 
     // Camera.
@@ -149,8 +161,13 @@ void buildShopScene(Scene& scene) {
     }
     SceneObject& progress = scene.createObject("PlayerProgress");
     auto& zar = progress.addComponent<ZAR>();
-    progress.addComponent<PlayerDays>();
-    progress.addComponent<playerLVL>();
+    auto& days = progress.addComponent<PlayerDays>();
+    auto& level = progress.addComponent<playerLVL>();
+    auto& mode = progress.addComponent<GameDifficulty>();
+    SceneObject& saveObj = scene.createObject("SaveGame");
+    auto& save = saveObj.addComponent<SaveGame>();
+    save.GM = &gm;
+    saveObj.addComponent<newgame>().bgMusic = &music;
 
     // ---- interface ----
     SceneObject& root = ui::canvas(scene, "UICanvas", 0);
@@ -176,7 +193,8 @@ void buildShopScene(Scene& scene) {
     SceneObject& zarText = ui::rect(wallet, "Zar_tmptxt", kLeft, {72, 0}, {166, 60}, {0, 0.5f});
     auto& zarLabel = ui::label(zarText, "0", 34, ui::kCream);
     zarLabel.hAlign = HAlign::Left;
-    zar.Zar_TMP = &zarLabel;
+    zar.playZar_TMP = &zarLabel;
+    zar.Zar_play_obj = &stretchLabel(zarLabel);
     SceneObject& x2 = ui::rect(hud, "DoubleCoins", kTopLeft, {262, 14}, {74, 56}, {0, 0});
     ui::image(x2, "sprites/ui/button_round_accent.svg").preserveAspect = true;
     ui::childLabel(x2, "DoubleCoinsLabel", "x2", 26, ui::kCream, true, 4).outline = 2;
@@ -217,21 +235,54 @@ void buildShopScene(Scene& scene) {
                                    signComp.close_mid_TMP, signComp.close_bot_TMP);
     gm.doorSign = &signComp;
 
-    // Between days: a bar at the bottom with the day to come and the play button.
+    // Between days: a bar at the bottom with the day to come, the wallet, the level, the game
+    // mode and the play button.
     auto& menu = scene.createObject("MainMenu").addComponent<MainMenu>();
-    SceneObject& upgrade = ui::rect(root, "UpgradeShop", kBottom, {0, 0}, {900, 150}, {0.5f, 1});
+    SceneObject& upgrade = ui::rect(root, "UpgradeShop", kBottom, {0, 0}, {1180, 150}, {0.5f, 1});
     ui::group(upgrade);
     upgrade.setActive(false);
     menu.UPgradeUI_GUI_OBJ = &upgrade;
-    SceneObject& upPanel = ui::rect(upgrade, "Panel", kBottom, {0, -16}, {900, 120}, {0.5f, 1});
+    SceneObject& upPanel = ui::rect(upgrade, "Panel", kBottom, {0, -14}, {1180, 124}, {0.5f, 1});
     ui::image(upPanel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
-    SceneObject& upTitle = ui::rect(upPanel, "Title", kLeft, {40, -18}, {420, 50}, {0, 0.5f});
-    menu.upgradeTitle_TMP = &ui::label(upTitle, "", 34, ui::kTealDark);
+    SceneObject& upTitle = ui::rect(upPanel, "Title", kLeft, {34, -22}, {330, 48}, {0, 0.5f});
+    menu.upgradeTitle_TMP = &ui::label(upTitle, "", 32, ui::kTealDark);
     menu.upgradeTitle_TMP->hAlign = HAlign::Left;
-    SceneObject& upDay = ui::rect(upPanel, "Day", kLeft, {40, 24}, {420, 40}, {0, 0.5f});
+    SceneObject& upDay = ui::rect(upPanel, "Day", kLeft, {34, 24}, {330, 40}, {0, 0.5f});
     menu.upgradeDay_TMP = &ui::label(upDay, "", 26, ui::kInk, false);
     menu.upgradeDay_TMP->hAlign = HAlign::Left;
-    auto upPlay = ui::textButton(upPanel, "PlayButton", {1, 0.5f}, {-150, 0}, {240, 84},
+    days.upgradeDay_TMP = nullptr;  // the day to come is shown with its word by the menu
+
+    SceneObject& upWallet = ui::rect(upPanel, "Wallet", kLeft, {380, 0}, {200, 64}, {0, 0.5f});
+    ui::image(upWallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
+    SceneObject& upCoin = ui::rect(upWallet, "Coin", kLeft, {10, 0}, {48, 48}, {0, 0.5f});
+    ui::image(upCoin, "sprites/ui/coin_zar.svg").raycastTarget = false;
+    SceneObject& upZar = ui::rect(upWallet, "Zar", kLeft, {64, 0}, {128, 56}, {0, 0.5f});
+    auto& upZarLabel = ui::label(upZar, "0", 32, ui::kCream);
+    upZarLabel.hAlign = HAlign::Left;
+    zar.upgradeZar_TMP = &upZarLabel;
+    zar.Zar_Upgrade_obj = &stretchLabel(upZarLabel);
+
+    SceneObject& upLevel = ui::rect(upPanel, "Level", kLeft, {596, 0}, {96, 72}, {0, 0.5f});
+    ui::image(upLevel, "sprites/ui/icon_star.svg").preserveAspect = true;
+    SceneObject& upLevelText = ui::rect(upLevel, "LevelText", kCenter, {0, 4}, {60, 40});
+    auto& upLevelLabel = ui::label(upLevelText, "1", 26, ui::kTealDark);
+    level.upgradeLevel_TMP = &upLevelLabel;
+
+    SceneObject& modeBox = ui::rect(upPanel, "GameMode", kLeft, {706, 0}, {200, 72}, {0, 0.5f});
+    SceneObject& modeText = ui::rect(modeBox, "GameMode_txt_TMP", kCenter, {0, 0}, {120, 44});
+    auto& modeLabel = ui::label(modeText, "", 24, ui::kTealDark);
+    mode.GameMode_txt_TMP = &modeLabel;
+    mode.stretchObject = &stretchLabel(modeLabel);
+    auto modeLeft = ui::iconButton(modeBox, "ModeLeft", kLeft, {22, 0}, 48, "sprites/ui/button_round.svg",
+                                   "sprites/ui/icon_arrow_left.svg");
+    modeLeft.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
+    auto modeRight = ui::iconButton(modeBox, "ModeRight", {1, 0.5f}, {-22, 0}, 48, "sprites/ui/button_round.svg",
+                                    "sprites/ui/icon_arrow_right.svg");
+    modeRight.button->bind(&mode, &GameDifficulty::BTN_Right_GM, "GameDifficulty.BTN_Right_GM");
+    gm.gameMode_LeftBTN_obj = modeLeft.obj;
+    gm.gameMode_RightBTN_obj = modeRight.obj;
+
+    auto upPlay = ui::textButton(upPanel, "PlayButton", {1, 0.5f}, {-136, 0}, {236, 84},
                                  "sprites/ui/button_accent.svg", "", 36);
     upPlay.button->bind(&menu, &MainMenu::BTN_StartGame, "MainMenu.BTN_StartGame");
     menu.upgradePlay_TMP = upPlay.label;
@@ -252,9 +303,24 @@ void buildShopScene(Scene& scene) {
     auto& logoText = ui::label(logo, "Trimsworth", 76, ui::kTealDark);
     logoText.outline = 3;
     logoText.outlineColor = ui::kBrass;
-    SceneObject& scissors = ui::rect(tab, "Emblem", kTop, {0, 160}, {80, 80}, {0.5f, 0});
+    SceneObject& scissors = ui::rect(tab, "Emblem", kTop, {0, 150}, {64, 64}, {0.5f, 0});
     ui::image(scissors, "sprites/ui/icon_scissors.svg").preserveAspect = true;
-    auto menuPlay = ui::textButton(tab, "PlayButton", kBottom, {0, -56}, {300, 96},
+    // The language chooser.
+    SceneObject& langBox = ui::rect(tab, "LangPanel", kTop, {0, 226}, {340, 64}, {0.5f, 0});
+    auto& lang = langBox.addComponent<LangPanel>();
+    SceneObject& langText = ui::rect(langBox, "Language_TMP", kCenter, {0, 0}, {220, 50});
+    auto& langLabel = ui::label(langText, "", 28, ui::kTealDark);
+    lang.Language_TMP = &langLabel;
+    lang.stretchObject = &stretchLabel(langLabel);
+    auto langLeft = ui::iconButton(langBox, "LangLeft", kLeft, {28, 0}, 56, "sprites/ui/button_round.svg",
+                                   "sprites/ui/icon_arrow_left.svg");
+    langLeft.button->bind(&lang, &LangPanel::BTN_Left_GM, "LangPanel.BTN_Left_GM");
+    auto langRight = ui::iconButton(langBox, "LangRight", {1, 0.5f}, {-28, 0}, 56, "sprites/ui/button_round.svg",
+                                    "sprites/ui/icon_arrow_right.svg");
+    langRight.button->bind(&lang, &LangPanel::BTN_Right_GM, "LangPanel.BTN_Right_GM");
+    lang.language_LeftBTN_obj = langLeft.obj;
+    lang.language_RightBTN_obj = langRight.obj;
+    auto menuPlay = ui::textButton(tab, "PlayButton", kBottom, {0, -36}, {300, 96},
                                    "sprites/ui/button_accent.svg", "", 42);
     menuPlay.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
     menuPlay.button->bind(&menu, &MainMenu::BTN_StartGame, "MainMenu.BTN_StartGame");
@@ -270,8 +336,12 @@ void buildShopScene(Scene& scene) {
     auto& reportTitle = ui::label(rTitle, "", 40, ui::kTealDark);
     SceneObject& rDay = ui::rect(report, "Day", kTop, {0, 110}, {500, 50}, {0.5f, 0});
     gm.ReportDay_TMP = &ui::label(rDay, "", 32, ui::kInk);
-    SceneObject& rIncome = ui::rect(report, "Income", kTop, {0, 168}, {500, 60}, {0.5f, 0});
+    SceneObject& rIncome = ui::rect(report, "Income", kTop, {0, 156}, {500, 56}, {0.5f, 0});
     gm.ReportIncome_TMP = &ui::label(rIncome, "", 44, Color::hex(0x2f8f5b));
+    SceneObject& rLevel = ui::rect(report, "Level", kTop, {0, 214}, {500, 36}, {0.5f, 0});
+    gm.currentLVL_TMP = &ui::label(rLevel, "", 26, ui::kInk);
+    SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 250}, {300, 20}, {0.5f, 0});
+    gm.XP_TMP = &ui::label(rXp, "", 18, ui::kInk, false);
     auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -70}, 96,
                                 "sprites/ui/button_round.svg", "sprites/ui/icon_check.svg");
     close.button->bind(&gm, &GameManager::BTN_Report_Close, "GameManager.BTN_Report_Close");
@@ -329,7 +399,23 @@ void buildShopScene(Scene& scene) {
     live.reportTitle = &reportTitle;
     live.mat = &matText;
 
-    scene.createObject("ShopStartup").addComponent<ShopStartup>();
+    // The loading panel covers everything while the game's data loads.
+    SceneObject& top = ui::canvas(scene, "LoadingCanvas", 100);
+    SceneObject& loading = ui::fullScreen(top, "LoadingPanel");
+    ui::group(loading);
+    ui::image(loading, "", Color::hex(0x1f4e4f));
+    SceneObject& loadLogo = ui::rect(loading, "Logo", kCenter, {0, -70}, {700, 130});
+    auto& loadLogoText = ui::label(loadLogo, "Trimsworth", 96, ui::kCream);
+    loadLogoText.outline = 3;
+    loadLogoText.outlineColor = ui::kBrass;
+    SceneObject& loadIcon = ui::rect(loading, "Emblem", kCenter, {0, 40}, {72, 72});
+    ui::image(loadIcon, "sprites/ui/icon_scissors.svg").preserveAspect = true;
+    SceneObject& loadText = ui::rect(loading, "ls_txt", kCenter, {0, 130}, {900, 60});
+    auto& loadingScreen = loading.addComponent<LoadingScreen>();
+    loadingScreen.panel = &loading;
+    loadingScreen.ls_txt = &ui::label(loadText, "", 32, ui::kCream, false);
+    loadingScreen.Move(true);
+    zoom.snapTo(zoom.menuView);
 
     // What scripts and tests can observe.
     Engine::get().addDumpProvider("GameManager", [] {
@@ -362,7 +448,28 @@ void buildShopScene(Scene& scene) {
         return nlohmann::json{{"timeScale", t.timeScale}, {"time", t.time}, {"frameCount", t.frameCount}};
     });
     Engine::get().addDumpProvider("PlayerDays", [] {
-        return nlohmann::json{{"days_val", PlayerDays::GET ? PlayerDays::GET->days_val : 0}};
+        return nlohmann::json{{"CurrentDay_val", PlayerDays::d ? PlayerDays::d->CurrentDay_val : 0}};
+    });
+    Engine::get().addDumpProvider("ZAR", [] { return nlohmann::json{{"Zar", ZAR::z ? ZAR::z->Zar : 0}}; });
+    Engine::get().addDumpProvider("playerLVL", [] {
+        auto* l = playerLVL::GET;
+        if (!l) return nlohmann::json::object();
+        return nlohmann::json{{"PlayerLVL_val", l->PlayerLVL_val}, {"PlayerXP_val", l->PlayerXP_val},
+                              {"dayXP_val", l->dayXP_val}, {"PlayerMaxLVLXP_val", l->PlayerMaxLVLXP_val}};
+    });
+    Engine::get().addDumpProvider("GameDifficulty", [] {
+        return nlohmann::json{{"gameMode", GameDifficulty::GET ? GameDifficulty::GET->gameMode : 0}};
+    });
+    Engine::get().addDumpProvider("LoadingScreen", [] {
+        auto* l = LoadingScreen::ls;
+        if (!l) return nlohmann::json::object();
+        return nlohmann::json{{"ls_txt", l->ls_txt ? l->ls_txt->text : ""},
+                              {"shown", l->panel && l->panel->activeSelf()}};
+    });
+    Engine::get().addDumpProvider("MainMenu", [] {
+        auto* m = MainMenu::GET;
+        bool tab = m && m->MainMenuTab_OBJ && m->MainMenuTab_OBJ->activeSelf();
+        return nlohmann::json{{"MainMenuTab_OBJ", tab}};
     });
     Engine::get().addDumpProvider("Audio", [] {
         nlohmann::json played = nlohmann::json::array();
@@ -371,7 +478,9 @@ void buildShopScene(Scene& scene) {
         return nlohmann::json{{"played", played}, {"count", h.size()}};
     });
     Engine::get().addDumpProvider("setLanguage", [] {
-        return nlohmann::json{{"language_val", setLanguage::GET ? setLanguage::GET->language_val : 0}};
+        auto* l = setLanguage::GET;
+        return nlohmann::json{{"language_val", l ? l->language_val : 0},
+                              {"gamelanguage", l ? l->words().gamelanguage : ""}};
     });
 }
 

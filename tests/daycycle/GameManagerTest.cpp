@@ -5,7 +5,7 @@
 #include "barbers/Barber.h"
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
-#include "daycycle/PlayerProgress.h"
+#include "daycycle/PlayerDays.h"
 #include "daycycle/doorSignRotate.h"
 #include "frontend/MainMenu.h"
 #include "frontend/setLanguage.h"
@@ -68,7 +68,7 @@ struct DayFixture {
         MainMenu::GET->CallUpgradeShop();
     }
     void openDay() { gm->StartBusiness(); }
-    int day() const { return PlayerDays::GET->days_val; }
+    int day() const { return PlayerDays::d->CurrentDay_val; }
 };
 
 }  // namespace

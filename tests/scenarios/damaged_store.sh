@@ -8,7 +8,7 @@ trap 'rm -rf "$dir"' EXIT
 printf 'this is not a database, it is a shopping list: combs, razors, towels\n%.0s' {1..200} > "$dir/settings.db"
 original="$(sha256sum < "$dir/settings.db")"
 cat > "$dir/run.scn" <<'SCN'
-wait 0.5
+wait 2.6
 expect GameManager.barState == MainMenu
 tap MainMenu.BTN_StartGame
 wait 1

@@ -1,0 +1,30 @@
+#pragma once
+// Shortcuts for the most common sound effects, and a channel that plays the equip sound.
+#include "platform/Channel.h"
+#include "platform/Component.h"
+
+namespace tw {
+
+class SoundEffectsManager;
+
+class AudioEvents : public Component {
+public:
+    static AudioEvents* current;
+    SoundEffectsManager* Sfx = nullptr;
+    Channel<> onPlaySFX;
+
+    void Play_click();
+    void Play_back();
+    void Play_swoosh();
+    void Play_cash_sfx();
+    void Play_equipItem_sfx();
+    void PlaySFX() { onPlaySFX.raise(); }
+
+protected:
+    void awake() override;
+    void onDestroy() override {
+        if (current == this) current = nullptr;
+    }
+};
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+// The background music: its players are made when the game has been set up, then the theme
+// plays for the rest of the run.
+#include <string>
+#include <vector>
+
+#include "audio/SoundEffectsManager.h"
+#include "platform/Component.h"
+
+namespace tw {
+
+class BgMusicManager : public Component {
+public:
+    std::vector<Sound> sounds;
+    void LoadBGManager();
+    void Play(const std::string& name);
+    bool loaded() const { return loaded_; }
+
+private:
+    bool loaded_ = false;
+};
+
+}  // namespace tw

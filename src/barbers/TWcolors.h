@@ -1,0 +1,18 @@
+#pragma once
+// The game's palette for flashes and tints, chosen to sit with the art.
+#include "platform/Math.h"
+
+namespace tw {
+
+struct TWcolors {
+    static constexpr Color Yellow1_color = Color::hex(0xffd45c);
+    static constexpr Color Yellow2_color = Color::hex(0xffb84a);
+    static constexpr Color Red1_color = Color::hex(0xe5483b);
+    static constexpr Color Red2_color = Color::hex(0xc2332b);
+    static constexpr Color white_color = Color::hex(0xffffff);
+    static constexpr Color Green_color = Color::hex(0x2f8f5b);
+    static constexpr Color Teal_color = Color::hex(0x1f4e4f);
+    static constexpr Color Cream_color = Color::hex(0xfbf1dc);
+};
+
+}  // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+// The game mode: manual (the player applies the tools) or automatic (the barber cuts alone,
+// for less money). Chosen with two arrows and written at every press.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace tw {
+
+class TextLabel;
+class StrechTextOBJ;
+class SceneObject;
+
+class GameDifficulty : public Component {
+public:
+    static GameDifficulty* GET;
+    int gameMode = 0;
+    std::string SaveGameMode = "SaveGameMode";
+    TextLabel* GameMode_txt_TMP = nullptr;
+    StrechTextOBJ* stretchObject = nullptr;
+
+    void LoadData();
+    void UpdateUI();
+    void BTN_Left_GM();
+    void BTN_Right_GM();
+    void SaveGameDifficulty();
+    void ResetGameDifficulty();
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+
+private:
+    void refuse();
+};
+
+}  // namespace tw

@@ -1,0 +1,87 @@
+#include "daycycle/ZAR.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "audio/SoundEffectsManager.h"
+#include "daycycle/GameManager.h"
+#include "persistence/Saves.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+#include "ui_motion/StrechTextOBJ.h"
+
+namespace tw {
+
+ZAR* ZAR::z = nullptr;
+
+namespace {
+BarSates shopState() { return GameManager::GET ? GameManager::GET->barState : BarSates::toMainMenu; }
+}  // namespace
+
+void ZAR::start() {
+    if (auto* s = Saves::sv) {
+        s->onLoadPlayerData.subscribe(this, &ZAR::LoadZar);
+        s->onSavePlayerData.subscribe(this, &ZAR::SaveZar);
+    }
+}
+
+float ZAR::RoundAmount(float a) {
+    if (!std::isfinite(a)) return a;
+    float r = std::round(a);  // halves away from zero...
+    if (std::abs(a - std::trunc(a)) == 0.5f) r = 2.0f * std::round(a / 2.0f);  // ...ties to even
+    return r == 0 ? 0.0f : r;
+}
+
+void ZAR::UseZar(float a, int Type) {
+    a = RoundAmount(a);
+    // A broken amount must never reach the balance, or the saved wallet would be lost.
+    if (!std::isfinite(a)) a = 0;
+    if (Type == 0) Zar -= a;
+    if (Type == 1) Zar += a;
+    TransActionSuccesful();
+    UpdateUI(Zar);
+    SaveZar();
+}
+
+void ZAR::TransActionSuccesful() {
+    playSfx("cash_sfx");
+    BarSates s = shopState();
+    if (s == BarSates::StartDay && Zar_play_obj) Zar_play_obj->FirstBouc();
+    if (s == BarSates::Barbershop_Upgrade && Zar_Upgrade_obj) Zar_Upgrade_obj->FirstBouc();
+}
+
+std::string ZAR::format(float amount) {
+    if (!std::isfinite(amount)) return "0";
+    if (amount == std::trunc(amount) && std::abs(amount) < 1e15f)
+        return fmt::format("{}", static_cast<long long>(amount));
+    return fmt::format("{}", amount);
+}
+
+void ZAR::UpdateUI(float amount) {
+    BarSates s = shopState();
+    if (s == BarSates::StartDay && playZar_TMP) playZar_TMP->text = format(amount);
+    if (s == BarSates::Barbershop_Upgrade && upgradeZar_TMP) upgradeZar_TMP->text = format(amount);
+}
+
+void ZAR::NotEnoughCurrancy() {
+    playSfx("error_sfx");
+    BarSates s = shopState();
+    if (s == BarSates::StartDay && Zar_play_obj) Zar_play_obj->startRoutine(Zar_play_obj->flashRed());
+    if (s == BarSates::Barbershop_Upgrade && Zar_Upgrade_obj)
+        Zar_Upgrade_obj->startRoutine(Zar_Upgrade_obj->flashRed());
+}
+
+void ZAR::LoadZar() {
+    Zar = Engine::get().settings().getFloat(SaveZarName);
+    if (!std::isfinite(Zar)) {
+        logLine("The stored wallet was not a number; it reads as 0");
+        Zar = 0;
+    }
+}
+
+void ZAR::SaveZar() {
+    if (std::isfinite(Zar)) Engine::get().settings().setFloat(SaveZarName, Zar);
+}
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+#pragma once
+// The wallet. The currency is called Zar; every change goes through UseZar, which rounds the
+// amount, plays the till, shows and bounces the balance and writes it at once.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace tw {
+
+class TextLabel;
+class StrechTextOBJ;
+
+class ZAR : public Component {
+public:
+    static ZAR* z;
+    float Zar = 0;
+    std::string SaveZarName = "SaveTotalZar";
+    // The wallet labels of the play HUD and of the upgrade shop, with their bounce.
+    TextLabel* playZar_TMP = nullptr;
+    TextLabel* upgradeZar_TMP = nullptr;
+    StrechTextOBJ* Zar_play_obj = nullptr;
+    StrechTextOBJ* Zar_Upgrade_obj = nullptr;
+
+    // Type 0 spends, 1 earns, anything else leaves the balance alone.
+    void UseZar(float a, int Type);
+    // Nearest whole number, halves to the even neighbour.
+    static float RoundAmount(float a);
+    void TransActionSuccesful();
+    void UpdateUI(float amount);
+    void NotEnoughCurrancy();
+    void LoadZar();
+    void SaveZar();
+    void ResetData() { Zar = 100; }
+    // Text of an amount: a plain decimal number, whole numbers without decimals.
+    static std::string format(float amount);
+
+protected:
+    void awake() override { z = this; }
+    void start() override;
+    void onDestroy() override {
+        if (z == this) z = nullptr;
+    }
+};
+
+}  // namespace tw

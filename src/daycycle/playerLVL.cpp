@@ -1,0 +1,61 @@
+#include "daycycle/playerLVL.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "daycycle/GameEvents.h"
+#include "daycycle/GameManager.h"
+#include "persistence/Saves.h"
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+
+namespace tw {
+
+playerLVL* playerLVL::GET = nullptr;
+
+void playerLVL::start() {
+    GET = this;
+    if (auto* s = Saves::sv) {
+        s->onLoadPlayerData.subscribe(this, &playerLVL::StartUP);
+        s->onSavePlayerData.subscribe(this, &playerLVL::SaveData);
+    }
+    if (auto* e = GameEvents::current) e->onUpdateShopHUD.subscribe(this, &playerLVL::UpdateUI);
+}
+
+void playerLVL::StartUP() {
+    auto& store = Engine::get().settings();
+    PlayerLVL_val = store.getInt(SavePlayerLVl);
+    // A damaged or hand-edited store must not give a level below 1 or a broken experience.
+    if (PlayerLVL_val < 0) PlayerLVL_val = 1;
+    PlayerXP_val = store.getFloat(SavePlayerXP);
+    if (!std::isfinite(PlayerXP_val) || PlayerXP_val < 0) PlayerXP_val = 0;
+    SetMaxEXP();
+}
+
+void playerLVL::ResetData() {
+    PlayerLVL_val = 1;
+    PlayerXP_val = 0;
+    PlayerMaxLVLXP_val = kXpPerLevel;
+}
+
+void playerLVL::UpdateUI() {
+    if (GameManager::GET && GameManager::GET->barState == BarSates::Barbershop_Upgrade && upgradeLevel_TMP)
+        upgradeLevel_TMP->text = std::to_string(PlayerLVL_val);
+}
+
+void playerLVL::SaveData() {
+    auto& store = Engine::get().settings();
+    store.setInt(SavePlayerLVl, PlayerLVL_val);
+    if (std::isfinite(PlayerXP_val)) store.setFloat(SavePlayerXP, PlayerXP_val);
+}
+
+void playerLVL::LevelUp() {
+    if (std::isfinite(dayXP_val)) PlayerXP_val += dayXP_val;
+    if (PlayerXP_val >= PlayerMaxLVLXP_val) {
+        PlayerXP_val -= PlayerMaxLVLXP_val;
+        PlayerLVL_val += 1;
+        SetMaxEXP();
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The language chooser: two arrows and the current language's own name.
+#include "platform/Component.h"
+
+namespace tw {
+
+class setLanguage;
+class TextLabel;
+class SceneObject;
+class StrechTextOBJ;
+
+class LangPanel : public Component {
+public:
+    setLanguage* setLang = nullptr;
+    TextLabel* Language_TMP = nullptr;
+    SceneObject* language_LeftBTN_obj = nullptr;
+    SceneObject* language_RightBTN_obj = nullptr;
+    StrechTextOBJ* stretchObject = nullptr;
+
+    void BTN_Left_GM();
+    void BTN_Right_GM();
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    void refuse();
+};
+
+}  // namespace tw

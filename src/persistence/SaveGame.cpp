@@ -1,0 +1,80 @@
+#include "persistence/SaveGame.h"
+
+#include "audio/BgMusicManager.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "frontend/MainMenu.h"
+#include "persistence/Saves.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+namespace tw {
+
+SaveGame* SaveGame::GET = nullptr;
+newgame* newgame::GET = nullptr;
+
+void SaveGame::LoadGame() {}
+
+void SaveGame::SaveNewGame() {
+    NewGame = 1;
+    Engine::get().settings().setInt(isNewGame, 1);
+}
+
+void SaveGame::resetGameData() {
+    auto& store = Engine::get().settings();
+    store.deleteAll();
+    if (PlayerDays::d) PlayerDays::d->ResetData();
+    if (playerLVL::GET) playerLVL::GET->ResetData();
+    if (ZAR::z) ZAR::z->ResetData();
+    store.setFloat(SaveDaysGrade, 60);
+    if (GameDifficulty::GET) GameDifficulty::GET->ResetGameDifficulty();
+    if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
+    if (newgame::GET) newgame::GET->LoadGame();
+    if (Saves::sv) Saves::sv->SavePlayerData();
+}
+
+Routine SaveGame::deleteGame() {
+    co_await WaitSeconds{2};
+    resetGameData();
+    SaveNewGame();
+}
+
+void SaveGame::SaveDayGrade() {
+    if (GM) Engine::get().settings().setFloat(SaveDaysGrade, GM->storeGrade_val);
+}
+
+void newgame::awake() {
+    GET = this;
+    saveGame = object().getComponent<SaveGame>();
+    if (!saveGame) return;
+    auto& store = Engine::get().settings();
+    saveGame->NewGame = store.getInt(saveGame->isNewGame);
+    if (saveGame->NewGame == 0) store.deleteAll();
+}
+
+void newgame::start() { startRoutine(StartTheGame()); }
+
+Routine newgame::StartTheGame() {
+    co_await WaitSeconds{1};
+    if (saveGame && saveGame->NewGame != 0) {
+        LoadGame();
+    } else if (saveGame) {
+        saveGame->resetGameData();
+        saveGame->SaveNewGame();
+    }
+    if (bgMusic) {
+        bgMusic->LoadBGManager();
+        bgMusic->Play("GameTheme");
+    }
+}
+
+void newgame::LoadGame() {
+    if (GameManager::GET) GameManager::GET->LoadGameManager();
+    if (MainMenu::GET) MainMenu::GET->LoadMainMenu();
+    if (saveGame) saveGame->LoadGame();
+}
+
+}  // namespace tw

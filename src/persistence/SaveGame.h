@@ -1,0 +1,50 @@
+#pragma once
+// Knows how to set every owner of stored data back to a new game, and marks that a game exists.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace tw {
+
+class GameManager;
+
+class SaveGame : public Component {
+public:
+    static SaveGame* GET;
+    int NewGame = 0;
+    std::string isNewGame = "isNewGame";
+    std::string SaveDaysGrade = "SaveDaysGrade";
+    GameManager* GM = nullptr;
+
+    void LoadGame();
+    void SaveNewGame();
+    void resetGameData();
+    Routine deleteGame();
+    void SaveDayGrade();
+
+protected:
+    void awake() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+// Decides at the scene's start whether to load the game or make a new one, and starts the music.
+class newgame : public Component {
+public:
+    static newgame* GET;
+    SaveGame* saveGame = nullptr;
+    class BgMusicManager* bgMusic = nullptr;
+
+    Routine StartTheGame();
+    void LoadGame();
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+}  // namespace tw

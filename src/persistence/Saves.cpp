@@ -1,0 +1,5 @@
+#include "persistence/Saves.h"
+
+namespace tw {
+Saves* Saves::sv = nullptr;
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// The save hub: asks every owner of one kind of data to load or write it at once.
+#include "platform/Channel.h"
+#include "platform/Component.h"
+
+namespace tw {
+
+class Saves : public Component {
+public:
+    static Saves* sv;
+
+    Channel<> onSavePlayerData;
+    Channel<> onLoadPlayerData;
+    Channel<> onSaveBarberCharData;
+    Channel<> onLoadBarberCharData;
+    Channel<> onLoadToolsData;
+    Channel<> onLoadChairsData;
+    Channel<> onLoadHairStylesData;
+    Channel<> onSaveShopDecorations;
+    Channel<> onLoadShopDecorations;
+    Channel<> onLoadShopItemsData;
+
+    void SavePlayerData() { onSavePlayerData.raise(); }
+    void LoadPlayerData() { onLoadPlayerData.raise(); }
+    void SaveBarberCharData() { onSaveBarberCharData.raise(); }
+    void LoadBarberCharData() { onLoadBarberCharData.raise(); }
+    void LoadToolsData() { onLoadToolsData.raise(); }
+    void LoadChairsData() { onLoadChairsData.raise(); }
+    void LoadHairStylesData() { onLoadHairStylesData.raise(); }
+    void SaveShopDecorations() { onSaveShopDecorations.raise(); }
+    void LoadShopDecorations() { onLoadShopDecorations.raise(); }
+    void LoadShopItemsData() { onLoadShopItemsData.raise(); }
+
+protected:
+    void awake() override { sv = this; }
+    void onDestroy() override {
+        if (sv == this) sv = nullptr;
+    }
+};
+
+}  // namespace tw
