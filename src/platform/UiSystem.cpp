@@ -269,10 +269,12 @@ void drawImage(DrawCtx& ctx, const SceneObject& o, const UIImage& img, Rect r, f
         float kt = ts.x / native.x;  // texture pixels per sprite pixel
         float bs = img.sliceBorder * kt, bd = img.sliceBorder * k;
         bd = std::min({bd, dst.w / 2, dst.h / 2});
-        float sx[4] = {0, bs, ts.x - bs, ts.x};
-        float sy[4] = {0, bs, ts.y - bs, ts.y};
-        float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
-        float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+        // Whole-pixel edges on both sides, so that the nine pieces meet without seams.
+        auto r = [](float v) { return std::round(v); };
+        float sx[4] = {0, r(bs), r(ts.x - bs), ts.x};
+        float sy[4] = {0, r(bs), r(ts.y - bs), ts.y};
+        float dx[4] = {r(dst.x), r(dst.x + bd), r(dst.x + dst.w - bd), r(dst.x + dst.w)};
+        float dy[4] = {r(dst.y), r(dst.y + bd), r(dst.y + dst.h - bd), r(dst.y + dst.h)};
         if (img.fillMethod == FillMethod::Horizontal && fill < 1) {
             Rect clip{dst.x, dst.y, dst.w * fill, dst.h};
             if (img.fillFromEnd) clip.x = dst.x + dst.w - clip.w;
