@@ -1,0 +1,227 @@
+// Wallet, player level, day counter and game mode.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "TestEngine.h"
+#include "audio/SoundEffectsManager.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "persistence/Saves.h"
+
+using namespace tw;
+using tw::test::TestEngine;
+
+namespace {
+
+struct ProgressFixture {
+    TestEngine t;
+    ZAR* zar = nullptr;
+    playerLVL* lvl = nullptr;
+    PlayerDays* days = nullptr;
+    GameDifficulty* mode = nullptr;
+    Saves* saves = nullptr;
+
+    ProgressFixture() {
+        t.build([this](Scene& s) {
+            saves = &s.createObject("saves").addComponent<Saves>();
+            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
+            sfx.sounds = {{"cash_sfx", "cash_sfx.wav", 1, false}, {"error_sfx", "error_sfx.wav", 1, false},
+                          {"click_sfx", "click_sfx.wav", 1, false}};
+            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            s.createObject("gm").addComponent<GameManager>();
+            SceneObject& p = s.createObject("progress");
+            zar = &p.addComponent<ZAR>();
+            lvl = &p.addComponent<playerLVL>();
+            days = &p.addComponent<PlayerDays>();
+            mode = &p.addComponent<GameDifficulty>();
+        });
+        t.frames(1);
+    }
+    SettingsStore& store() { return t.engine.settings(); }
+    std::string lastSound() {
+        auto& h = t.engine.audio().history();
+        return h.empty() ? "" : h.back().clip;
+    }
+};
+
+}  // namespace
+
+TEST(Wallet, AmountsRoundHalvesToTheEvenNeighbour) {
+    struct Case {
+        float in, out;
+    };
+    for (auto c : std::vector<Case>{{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {12.5f, 12}, {13.5f, 14},
+                                    {2.4f, 2}, {2.6f, 3}, {0.5f, 0}, {1.5f, 2}, {-3.5f, -4}, {7, 7}}) {
+        EXPECT_EQ(ZAR::RoundAmount(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Wallet, EveryChangeIsRoundedSoundedShownAndWritten) {
+    ProgressFixture f;
+    f.zar->Zar = 100;
+    f.zar->UseZar(12.5f, 1);
+    EXPECT_EQ(f.zar->Zar, 112);
+    f.zar->UseZar(13.5f, 1);
+    EXPECT_EQ(f.zar->Zar, 126);
+    f.zar->UseZar(26, 0);
+    EXPECT_EQ(f.zar->Zar, 100);
+    EXPECT_EQ(f.store().getFloat("SaveTotalZar"), 100);
+
+    // Another type changes nothing but still plays the till and writes the balance.
+    f.store().deleteKey("SaveTotalZar");
+    f.t.engine.audio().clearHistory();
+    f.zar->UseZar(40, 2);
+    EXPECT_EQ(f.zar->Zar, 100);
+    EXPECT_EQ(f.lastSound(), "cash_sfx.wav");
+    EXPECT_TRUE(f.store().hasKey("SaveTotalZar"));
+
+    // Spending past zero is the caller's check; a broken amount never reaches the balance.
+    f.zar->UseZar(150, 0);
+    EXPECT_EQ(f.zar->Zar, -50);
+    f.zar->UseZar(std::numeric_limits<float>::quiet_NaN(), 1);
+    f.zar->UseZar(std::numeric_limits<float>::infinity(), 0);
+    EXPECT_EQ(f.zar->Zar, -50);
+    EXPECT_EQ(f.store().getFloat("SaveTotalZar"), -50);
+}
+
+TEST(Wallet, NotEnoughMoneyBuzzes) {
+    ProgressFixture f;
+    f.zar->NotEnoughCurrancy();
+    EXPECT_EQ(f.lastSound(), "error_sfx.wav");
+}
+
+TEST(PlayerLevel, AtMostOneLevelADayWithTheSurplusKept) {
+    struct Case {
+        int level;
+        float xp, day;
+        int levelAfter;
+        float xpAfter, thresholdAfter;
+    };
+    for (auto c : std::vector<Case>{{1, 70, 150, 2, 147, 146},   // 70 of 73, +150
+                                    {1, 0, 50, 1, 50, 73},       // not enough yet
+                                    {3, 100, 119, 4, 0, 292},    // exactly the threshold
+                                    {1, 0, 500, 2, 427, 146}}) { // still only one level
+        ProgressFixture f;
+        f.lvl->PlayerLVL_val = c.level;
+        f.lvl->SetMaxEXP();
+        f.lvl->PlayerXP_val = c.xp;
+        f.lvl->addExp(c.day);
+        f.lvl->LevelUp();
+        EXPECT_EQ(f.lvl->PlayerLVL_val, c.levelAfter);
+        EXPECT_FLOAT_EQ(f.lvl->PlayerXP_val, c.xpAfter);
+        EXPECT_FLOAT_EQ(f.lvl->PlayerMaxLVLXP_val, c.thresholdAfter);
+    }
+}
+
+TEST(PlayerProgress, SaveAndLoadThroughTheHub) {
+    ProgressFixture f;
+    f.zar->Zar = 345;
+    f.lvl->PlayerLVL_val = 4;
+    f.lvl->PlayerXP_val = 12.5f;
+    f.days->CurrentDay_val = 9;
+    f.saves->SavePlayerData();
+    f.zar->Zar = 0;
+    f.lvl->PlayerLVL_val = 1;
+    f.lvl->PlayerXP_val = 0;
+    f.days->CurrentDay_val = 0;
+    f.store().setInt("SaveGameMode", 1);
+    f.saves->LoadPlayerData();
+    EXPECT_EQ(f.zar->Zar, 345);
+    EXPECT_EQ(f.lvl->PlayerLVL_val, 4);
+    EXPECT_FLOAT_EQ(f.lvl->PlayerXP_val, 12.5f);
+    EXPECT_FLOAT_EQ(f.lvl->PlayerMaxLVLXP_val, 4 * 73);
+    EXPECT_EQ(f.days->CurrentDay_val, 9);
+    EXPECT_EQ(f.mode->gameMode, 1);
+}
+
+TEST(PlayerProgress, DamagedStoredValuesAreBroughtIntoRangeAndNeverWrittenBack) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> store;
+        std::function<void(ProgressFixture&)> check;
+    };
+    std::vector<Case> cases = {
+        {"negative level", [](SettingsStore& s) { s.setInt("SavePlayerLVl", -4); },
+         [](ProgressFixture& f) { EXPECT_EQ(f.lvl->PlayerLVL_val, 1); }},
+        {"negative experience", [](SettingsStore& s) { s.setFloat("SavePlayerXP", -30); },
+         [](ProgressFixture& f) { EXPECT_EQ(f.lvl->PlayerXP_val, 0); }},
+        {"game mode 7", [](SettingsStore& s) { s.setInt("SaveGameMode", 7); },
+         [](ProgressFixture& f) { EXPECT_EQ(f.mode->gameMode, 1); }},
+        {"game mode -3", [](SettingsStore& s) { s.setInt("SaveGameMode", -3); },
+         [](ProgressFixture& f) { EXPECT_EQ(f.mode->gameMode, 0); }},
+        {"negative day", [](SettingsStore& s) { s.setInt("SaveCurrentDay", -2); },
+         [](ProgressFixture& f) { EXPECT_EQ(f.days->CurrentDay_val, 0); }},
+    };
+    for (auto& c : cases) {
+        ProgressFixture f;
+        c.store(f.store());
+        f.saves->LoadPlayerData();
+        c.check(f);
+    }
+    // A wallet that has become not a number in memory is not saved over the stored one.
+    ProgressFixture f;
+    f.store().setFloat("SaveTotalZar", 250);
+    f.zar->Zar = std::numeric_limits<float>::quiet_NaN();
+    f.saves->SavePlayerData();
+    EXPECT_EQ(f.store().getFloat("SaveTotalZar"), 250);
+}
+
+TEST(PlayerProgress, AHandEditedInfiniteWalletReadsAsZero) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tw-wallet-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        auto store = openSqliteSettingsStore((dir / "settings.db").string(), [](const std::string&) {});
+        store->setFloat("SaveTotalZar", 500);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").string().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE settings SET value = 9e999 WHERE key = 'SaveTotalZar'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    {
+        auto opts = tw::test::headlessOptions();
+        opts.memoryStore = false;
+        opts.dataDir = dir.string();
+        setLogQuiet(true);
+        Engine engine(opts);
+        engine.registerScene("t", [](Scene& s) {
+            s.createObject("saves").addComponent<Saves>();
+            s.createObject("zar").addComponent<ZAR>();
+        });
+        engine.loadScene("t");
+        engine.step(1.0f / 60);
+        ZAR::z->LoadZar();
+        EXPECT_EQ(ZAR::z->Zar, 0);
+        ZAR::z->SaveZar();
+        EXPECT_TRUE(std::isfinite(engine.settings().getFloat("SaveTotalZar")));
+        setLogQuiet(false);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(GameMode, ArrowsMoveBetweenTheTwoModesAndRefuseAtTheEnds) {
+    ProgressFixture f;
+    f.mode->LoadData();
+    EXPECT_EQ(f.mode->gameMode, 0);
+    f.mode->BTN_Left_GM();
+    EXPECT_EQ(f.lastSound(), "error_sfx.wav");
+    EXPECT_EQ(f.mode->gameMode, 0);
+    EXPECT_FALSE(f.store().hasKey("SaveGameMode"));
+    f.mode->BTN_Right_GM();
+    EXPECT_EQ(f.lastSound(), "click_sfx.wav");
+    EXPECT_EQ(f.mode->gameMode, 1);
+    EXPECT_EQ(f.store().getInt("SaveGameMode"), 1);
+    f.mode->BTN_Right_GM();
+    EXPECT_EQ(f.lastSound(), "error_sfx.wav");
+    EXPECT_EQ(f.mode->gameMode, 1);
+    f.mode->ResetGameDifficulty();
+    EXPECT_EQ(f.store().getInt("SaveGameMode"), 0);
+}
