@@ -37,13 +37,23 @@ namespace {
 constexpr Vec2 kTop{0.5f, 0.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kLeft{0, 0.5f};
 
-CameraView readView(const SceneData& d) { return {d.at("position").vec3(), d.number("size")}; }
+// Scene positions are written in art units (100 SVG pixels); the world is `worldScale` times
+// larger, which sets the pace of walking speeds given in world units.
+float gWorld = 1;
+
+Vec3 world(Vec3 art) { return art * gWorld; }
+
+CameraView readView(const SceneData& d) {
+    Vec3 p = d.at("position").vec3();
+    return {{p.x * gWorld, p.y * gWorld, p.z}, d.number("size") * gWorld};
+}
 
 SpriteRenderer& addSprite(Scene& scene, const std::string& name, const std::string& sprite,
                           const std::string& layer, int order, Vec3 pos, Vec2 pivot) {
     SceneObject& o = scene.createObject(name);
-    o.transform.localPosition = pos;
+    o.transform.localPosition = world(pos);
     auto& sr = o.addComponent<SpriteRenderer>();
+    sr.pixelsPerUnit = 100 / gWorld;
     sr.sprite = sprite;
     sr.sortingLayer = layer;
     sr.orderInLayer = order;
@@ -92,6 +102,8 @@ void buildLanguage(Scene& scene) {
 
 void buildShopScene(Scene& scene) {
     SceneData shop = SceneData::load("data/shop.json");
+    gWorld = shop.number("worldScale");
+    if (gWorld <= 0) shop.at("worldScale").fail("must be above 0");
 
     // Hubs and registries first: they register when created, before anything starts.
     scene.createObject("GameEvents").addComponent<GameEvents>();
@@ -122,30 +134,27 @@ void buildShopScene(Scene& scene) {
     // Managers of this stage of the game.
     auto& gm = scene.createObject("GameManager").addComponent<GameManager>();
     SceneData doors = shop.at("doors");
-    gm.LeftDoorClose = doors.at("leftDoor").at("LeftDoorClose").vec3();
-    gm.LeftDoorOpen = doors.at("leftDoor").at("LeftDoorOpen").vec3();
-    gm.RightDoorClose = doors.at("rightDoor").at("RightDoorClose").vec3();
-    gm.RightDoorOpen = doors.at("rightDoor").at("RightDoorOpen").vec3();
+    gm.LeftDoorClose = world(doors.at("leftDoor").at("LeftDoorClose").vec3());
+    gm.LeftDoorOpen = world(doors.at("leftDoor").at("LeftDoorOpen").vec3());
+    gm.RightDoorClose = world(doors.at("rightDoor").at("RightDoorClose").vec3());
+    gm.RightDoorOpen = world(doors.at("rightDoor").at("RightDoorOpen").vec3());
     gm.doorMoveSeconds = doors.number("moveSeconds");
     int doorOrder = doors.at("order").integer();
     std::string doorLayer = doors.string("layer");
     gm.leftDoor_obj = &addSprite(scene, "LeftDoor", doors.at("leftDoor").string("sprite"), doorLayer,
-                                 doorOrder, gm.LeftDoorClose, {0.5f, 0.5f}).object();
+                                 doorOrder, doors.at("leftDoor").at("LeftDoorClose").vec3(), {0.5f, 0.5f}).object();
     gm.rightDoor_obj = &addSprite(scene, "RightDoor", doors.at("rightDoor").string("sprite"),
-                                  doorLayer, doorOrder, gm.RightDoorClose, {0.5f, 0.5f}).object();
+                                  doorLayer, doorOrder, doors.at("rightDoor").at("RightDoorClose").vec3(), {0.5f, 0.5f}).object();
     gm.barberExp = shop.number("barberExp");
 
     SceneData mat = shop.at("doorMatText");
     SceneObject& matObj = scene.createObject("DoorMatText");
     Vec2 mp = mat.at("position").vec2();
-    matObj.transform.localPosition = {mp.x, mp.y, 0};
+    matObj.transform.localPosition = world({mp.x, mp.y, 0});
     auto& matText = matObj.addComponent<WorldText>();
-    matText.size = mat.number("size");
+    matText.size = mat.number("size") * gWorld;
     matText.color = mat.at("color").color();
     matText.orderInLayer = -39;
-    // The door mat's word is a world label; the day controller writes it every frame.
-    static TextLabel matLabel;  // never drawn: the world text mirrors it below
-    (void)matLabel;
 
     auto& spawner = scene.createObject("CustomerSpwner").addComponent<CustomerSpwner>();
     (void)spawner;
