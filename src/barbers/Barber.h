@@ -1,9 +1,11 @@
 #pragma once
-// A barber work station. This holds what the day cycle reads and clears; the haircut itself
-// is run by the station once customers can sit in its chair.
+// A barber work station: what the day cycle and the customers read and write. The haircut
+// itself, the button and the payment are run by the station once the cutting tools exist.
 #include "platform/Component.h"
 
 namespace tw {
+
+class AutomaticCutter;
 
 enum class barStoolStates { StartGame, NextActive, Wait, WaitingForBarber, Busy, Done };
 const char* toString(barStoolStates s);
@@ -14,10 +16,26 @@ public:
     barStoolStates BarStoolStates = barStoolStates::StartGame;
     bool isBarberZoomIN = false;
     float barberDayExp = 0;
+    // The chair is open for the next customer in line (set when the player calls one).
+    bool isBarberChairopen = false;
+    int CustomerRequest = 0;
+    bool StartCut = false;
+    bool isBarberBusy = false;
+    float HairCutPrice = 0;
+    bool WrongHairCut = false;
+    // The Charisma of the barber at this station, 0..1; its character sets it.
+    float charisma = 0;
+    float CharismaAmount() const { return charisma; }
+    int tipsReceived = 0;
+    AutomaticCutter* automaticCutter = nullptr;
 
+    void getHairCutPrice() {}
+    void RecieveTip() { ++tipsReceived; }
+    // Clears the haircut; the state and a payment still waiting keep their values.
     void ResetBarber() {
-        BarStoolStates = barStoolStates::StartGame;
-        isBarberZoomIN = false;
+        StartCut = false;
+        isBarberBusy = false;
+        CustomerRequest = 0;
     }
 };
 

@@ -1,24 +1,38 @@
 #pragma once
-// Brings customers into the shop during an open day. For now it only keeps the day's
-// on/off state and the waiting-chair flags; customers arrive with the customer subsystem.
-#include <array>
-
+// Brings customers into the shop while a day is open: one per tick of a repeating timer as
+// long as a waiting chair is free, at an interval chosen from the shop's grade.
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace tw {
+
+class GameManager;
+class objectPool;
+class SceneObject;
 
 class CustomerSpwner : public Component {
 public:
     static CustomerSpwner* GET;
-    std::array<bool, 5> isChairFree{true, true, true, true, true};
-    bool isSpawning = false;
+    SceneObject* CustomerSpwnPoint = nullptr;
+    GameManager* GM = nullptr;
+    float spawnTime = 2;
+    float spawnDelay = 10;
+    objectPool* theCustomerPool = nullptr;
+    bool isWaitChair1open = true, isWaitChair2open = true, isWaitChair3open = true,
+         isWaitChair4open = true, isWaitChair5open = true;
 
-    void StartUP() { isSpawning = true; }
-    void StopSpwner() { isSpawning = false; }
-    void ResetChairs() { isChairFree.fill(true); }
+    void StartUP();
+    void SpwnCustomer();
+    void StopSpwner();
+    void ResetChairs();
+
+    bool isWaitChairOpen(int n) const;
+    void setWaitChairOpen(int n, bool open);
 
 protected:
     void awake() override { GET = this; }
+    void start() override { GET = this; }
+    void update() override;
     void onDestroy() override {
         if (GET == this) GET = nullptr;
     }

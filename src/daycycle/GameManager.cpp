@@ -86,6 +86,20 @@ void GameManager::update() {
     if (doorMatt_TMP) doorMatt_TMP->text = currentWords().welcome_txt;
     if (auto* lvl = playerLVL::GET) lvl->PlayerLVL_val = std::max(1, lvl->PlayerLVL_val);
     if (barState == BarSates::StopDay && TimeUI_tmptxt) TimeUI_tmptxt->text = currentWords().closed_txt;
+    // Numbers of customers who left the queue uncalled are passed over when they come up.
+    for (auto it = std::find(passedOver_.begin(), passedOver_.end(), nextCustomer); it != passedOver_.end();
+         it = std::find(passedOver_.begin(), passedOver_.end(), nextCustomer)) {
+        passedOver_.erase(it);
+        nextCustomer += 1;
+    }
+}
+
+void GameManager::passOver(int orderNumber) {
+    if (orderNumber == nextCustomer) {
+        nextCustomer += 1;
+    } else if (orderNumber > nextCustomer) {
+        passedOver_.push_back(orderNumber);
+    }
 }
 
 void GameManager::StartBusiness() {
@@ -103,6 +117,7 @@ void GameManager::StartBusiness() {
     if (playerLVL::GET) playerLVL::GET->dayXP_val = 0;
     totalgrade_val = 0;
     nextCustomer = 1;
+    passedOver_.clear();
     barState = BarSates::StartDay;
     startRoutine(WaitBeforeEndDay());
     if (doubleCoins_obj) doubleCoins_obj->setActive(true);

@@ -2,6 +2,7 @@
 // The spine of the shop scene: the shop state, the business day's clock from 08h00 to 18h00,
 // the entrance doors, the day's customer counters, the end of the day, and abandoning a day.
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -88,6 +89,10 @@ public:
     void BTN_StopDay();
     void CloseTheShop();
     void clamp();
+    void addDayGrade(float customergrade) { totalgrade_val += customergrade; }
+    // A customer that left the queue without being called: the queue skips its number when
+    // it comes up.
+    void passOver(int orderNumber);
 
     void IngameBarberShopUI_MoveIn();
     void IngameBarberShopUI_MoveOut();
@@ -114,6 +119,7 @@ private:
     // Each opened day numbers its clock chain and end-of-day watch, so that a chain left
     // waiting from an abandoned day cannot tick the clock of the next one.
     int dayId_ = 0;
+    std::vector<int> passedOver_;
 };
 
 }  // namespace tw

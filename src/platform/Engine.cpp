@@ -150,7 +150,9 @@ void Engine::drawWorld(Graphics& g) {
     g.fillRect(vp, cam->background);
 
     struct Item {
-        int layer, groupOrder, groupId, order;
+        int layer, groupOrder;
+        float depth;  // for groups sorted by height on screen: higher is drawn first
+        int groupId, order;
         size_t seq;
         SpriteRenderer* sprite;
         ParticleBurst* burst;
@@ -175,11 +177,13 @@ void Engine::drawWorld(Graphics& g) {
             if (auto* grp = o->getComponentInParent<SortingGroup>()) {
                 it.layer = sortingLayerIndex(grp->sortingLayer);
                 it.groupOrder = grp->orderInLayer;
+                it.depth = grp->sortByY ? -grp->object().worldPosition().y : 0;
                 it.groupId = grp->object().id();
                 it.order = order;
             } else {
                 it.layer = sortingLayerIndex(layer);
                 it.groupOrder = order;
+                it.depth = 0;
                 it.groupId = 0;
                 it.order = 0;
             }
@@ -189,6 +193,7 @@ void Engine::drawWorld(Graphics& g) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.depth != b.depth) return a.depth < b.depth;
         if (a.groupId != b.groupId) return a.groupId < b.groupId;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
@@ -201,7 +206,15 @@ void Engine::drawWorld(Graphics& g) {
             if (native.x <= 0) continue;
             Vec2 size = sr.size.x > 0 ? sr.size : Vec2{native.x / sr.pixelsPerUnit, native.y / sr.pixelsPerUnit};
             Vec3 sc = sr.object().worldScale();
-            bool flip = sr.flipX != (sc.x < 0);
+            // Rotations below a mirroring parent turn the other way on screen.
+            std::vector<const SceneObject*> chain;
+            for (const SceneObject* p = &sr.object(); p; p = p->parent()) chain.push_back(p);
+            float rot = 0, sign = 1;
+            for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+                rot += sign * (*c)->transform.localRotation;
+                if ((*c)->transform.localScale.x * (*c)->transform.localScale.y < 0) sign = -sign;
+            }
+            bool flip = sr.flipX != (sign < 0);
             float w = size.x * std::abs(sc.x) * ppu, h = size.y * std::abs(sc.y) * ppu;
             if (w < 0.5f || h < 0.5f) continue;
             Vec2 at = toOut(sr.object().worldPosition());
@@ -210,8 +223,6 @@ void Engine::drawWorld(Graphics& g) {
             Texture* t = g.image(sr.sprite, w, h);
             if (!t) continue;
             Vec2 ts = g.textureSize(t);
-            float rot = 0;
-            for (const SceneObject* p = &sr.object(); p; p = p->parent()) rot += p->transform.localRotation;
             g.draw(t, {0, 0, ts.x, ts.y}, dst, sr.color, -rot, {sr.pivot.x * w, (1 - sr.pivot.y) * h},
                    flip);
         } else if (it.text) {
@@ -284,6 +295,12 @@ void Engine::addDumpProvider(const std::string& name, std::function<nlohmann::js
 
 void Engine::removeDumpProvider(const std::string& name) {
     std::erase_if(dumpProviders_, [&](auto& p) { return p.first == name; });
+}
+
+std::string Engine::set(const std::string& path, const std::string& value) {
+    auto it = setters_.find(path);
+    if (it == setters_.end()) return "nothing called " + path + " can be set";
+    return it->second(value);
 }
 
 nlohmann::json Engine::dump() const {

@@ -82,6 +82,11 @@ public:
     // Runs in real time in the window until quit.
     void run();
 
+    // A value scripts may set (`set PATH VALUE`); the function returns an error text or "".
+    using Setter = std::function<std::string(const std::string& value)>;
+    void addSetter(const std::string& path, Setter fn) { setters_[path] = std::move(fn); }
+    std::string set(const std::string& path, const std::string& value);
+
     void addDumpProvider(const std::string& name, std::function<nlohmann::json()> fn);
     void removeDumpProvider(const std::string& name);
     nlohmann::json dump() const;
@@ -114,6 +119,7 @@ private:
     std::vector<InputEvent> input_;
     std::vector<std::string> keysThisFrame_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpProviders_;
+    std::map<std::string, Setter> setters_;
 };
 
 }  // namespace tw

@@ -188,6 +188,17 @@ bool ScenarioRunner::runLine(const std::string& line, int number, const std::str
         out_ << engine_.dump().dump() << "\n";
         return true;
     }
+    if (cmd == "set") {
+        std::istringstream p(rest);
+        std::string path, value;
+        p >> path;
+        std::getline(p, value);
+        value = unquote(trim(value));
+        if (path.empty() || value.empty()) return fail("set needs PATH VALUE");
+        std::string why = engine_.set(path, value);
+        if (!why.empty()) return fail(why);
+        return true;
+    }
     if (cmd == "echo") {
         out_ << rest << "\n";
         return true;

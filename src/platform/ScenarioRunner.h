@@ -9,6 +9,8 @@
 //   screenshot FILE.png   save the drawn frame
 //   dump                  print the observable state as one JSON object
 //   expect PATH OP VALUE  compare a value of the dump (==, !=, <, <=, >, >=, contains)
+//   set PATH VALUE        set a value the game offers to scripts (a test's stand-in for a
+//                         control that does not exist yet)
 //   echo TEXT             print a line
 //   quit                  stop the run
 // Blank lines and lines starting with # are ignored. The first failing line ends the run.

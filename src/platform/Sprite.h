@@ -38,6 +38,9 @@ class SortingGroup : public Component {
 public:
     std::string sortingLayer = "Default";
     int orderInLayer = 0;
+    // Among groups of the same layer and order, the lower one on screen is drawn in front,
+    // as a person nearer the viewer stands in front of one further back.
+    bool sortByY = false;
 };
 
 class Camera : public Component {

@@ -1,5 +1,7 @@
 #include "scenes/ShopScene.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundEffectsManager.h"
@@ -9,6 +11,15 @@
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
 #include "audio/AudioEvents.h"
+#include "barbers/AutomaticCutter.h"
+#include "barbers/objectPool.h"
+#include "customers/CustomerEvents.h"
+#include "customers/CustomerMovement.h"
+#include "customers/Customerbehavior.h"
+#include "customers/getCustomer.h"
+#include "daycycle/Grade.h"
+#include "scenes/PersonRig.h"
+#include "shop/WaitChair.h"
 #include "audio/BgMusicManager.h"
 #include "daycycle/GameDifficulty.h"
 #include "daycycle/PlayerDays.h"
@@ -98,6 +109,31 @@ void buildLanguage(Scene& scene) {
     lang.language_val = 0;
 }
 
+// The routes, scaled to the world; every customer walks these.
+CustomerRoutes gRoutes;
+
+void loadRoutes(Vec3& spawnPoint) {
+    SceneData data = SceneData::load("data/routes.json");
+    spawnPoint = world(data.at("spawnPoint").vec3());
+    gRoutes.clear();
+    SceneData routes = data.at("routes");
+    for (auto& info : CustomerMovement::allRoutes()) {
+        SceneData r = routes.at(info.name);
+        std::vector<Vec3> points;
+        for (size_t i = 0; i < r.size(); ++i) points.push_back(world(r.at(i).vec3()));
+        if (static_cast<int>(points.size()) < info.arrival)
+            r.fail("needs at least " + std::to_string(info.arrival) + " waypoints");
+        gRoutes[info.name] = std::move(points);
+    }
+}
+
+std::string setBool(bool& target, const std::string& v) {
+    if (v == "true" || v == "1") target = true;
+    else if (v == "false" || v == "0") target = false;
+    else return "expected true or false, got " + v;
+    return "";
+}
+
 }  // namespace
 
 void buildShopScene(Scene& scene) {
@@ -156,18 +192,77 @@ void buildShopScene(Scene& scene) {
     matText.color = mat.at("color").color();
     matText.orderInLayer = -39;
 
-    auto& spawner = scene.createObject("CustomerSpwner").addComponent<CustomerSpwner>();
-    (void)spawner;
+    scene.createObject("CustomerEvents").addComponent<CustomerEvents>();
+    scene.createObject("Grade").addComponent<Grade>();
+
+    // Waiting chairs: one picture per level; a locked chair shows none.
+    auto& waitChairs = scene.createObject("WaitChairManager").addComponent<WaitChairManager>();
+    SceneData wcData = shop.at("waitChairs");
+    for (int n = 1; n <= 5; ++n) {
+        Vec2 p = wcData.at("positions").at(static_cast<size_t>(n - 1)).vec2();
+        SceneObject& wcObj = scene.createObject("WaitChair" + std::to_string(n));
+        auto& wc = wcObj.addComponent<WaitChair>();
+        wc.whichChair = static_cast<float>(n);
+        wc.NameSaveSlots();
+        wc.isWaitChairUnlocked = n == 1;
+        for (int l = 0; l < 4; ++l) {
+            auto& sr = addSprite(scene, "WaitChair" + std::to_string(n) + "_LVL" + std::to_string(l + 1),
+                                 wcData.at("sprites").at(static_cast<size_t>(l)).string(), "Default",
+                                 wcData.at("order").integer(), {p.x, p.y, 0}, {0.5f, 0});
+            sr.object().setParent(&wcObj);
+            wc.LVl_chair_obj[static_cast<size_t>(l)] = &sr.object();
+        }
+        waitChairs.waitChairData[static_cast<size_t>(n - 1)] = &wc;
+    }
+
+    // Barber chairs with their work stations and the sensor on each seat.
     auto& chairs = scene.createObject("BarberChairManager").addComponent<BarberChairManager>();
+    SceneData bcData = shop.at("barberChairs");
     for (int n = 1; n <= 3; ++n) {
+        Vec2 p = bcData.at("positions").at(static_cast<size_t>(n - 1)).vec2();
         SceneObject& st = scene.createObject("BarberStation" + std::to_string(n));
         auto& b = st.addComponent<Barber>();
         b.whichBarber = n;
+        b.automaticCutter = &st.addComponent<AutomaticCutter>();
         auto& c = st.addComponent<BarberChair>();
+        c.whichChair = static_cast<float>(n);
+        c.Chair_id = n - 1;
+        c.NameSaveSlots();
         c.isBarberChairUnlocked = n == 1;
+        for (int l = 0; l < 4; ++l) {
+            auto& sr = addSprite(scene, "BarberChair" + std::to_string(n) + "_LVL" + std::to_string(l + 1),
+                                 bcData.at("sprites").at(static_cast<size_t>(l)).string(), "Default",
+                                 bcData.at("order").integer(), {p.x, p.y, 0}, {0.5f, 0});
+            sr.object().setParent(&st);
+            c.LVl_chair_obj[static_cast<size_t>(l)] = &sr.object();
+        }
+        SceneObject& seat = scene.createObject("Seat" + std::to_string(n), &st);
+        seat.transform.localPosition = world({p.x, p.y, 0});
+        auto& sensor = seat.addComponent<getCustomer>();
+        sensor.barber = &b;
+        sensor.radius = bcData.number("sensorRadius") * gWorld;
         (n == 1 ? chairs.barber1Data : n == 2 ? chairs.barber2Data : chairs.barber3Data) = &b;
         (n == 1 ? chairs.barberChair1Data : n == 2 ? chairs.barberChair2Data : chairs.barberChair3Data) = &c;
     }
+
+    // Customers: spawned from a pool at the spawn point, walking the routes.
+    Vec3 spawnPoint;
+    loadRoutes(spawnPoint);
+    SceneData rig = SceneData::load("data/people_rig.json");
+    SceneObject& spawnerObj = scene.createObject("CustomerSpwner");
+    auto& spawner = spawnerObj.addComponent<CustomerSpwner>();
+    SceneData sp = shop.at("spawner");
+    spawner.spawnTime = sp.number("spawnTime");
+    spawner.spawnDelay = sp.number("spawnDelay");
+    spawner.GM = &gm;
+    SceneObject& spawnAt = scene.createObject("CustomerSpwnPoint", &spawnerObj);
+    spawnAt.transform.localPosition = spawnPoint;
+    spawner.CustomerSpwnPoint = &spawnAt;
+    auto& customerPool = scene.createObject("CustomerPool").addComponent<objectPool>();
+    customerPool.objectToPool = customerTemplate(rig, gWorld, &gRoutes);
+    customerPool.copyName = "Customer";
+    customerPool.startAmount = sp.at("poolStartAmount").integer();
+    spawner.theCustomerPool = &customerPool;
     SceneObject& progress = scene.createObject("PlayerProgress");
     auto& zar = progress.addComponent<ZAR>();
     auto& days = progress.addComponent<PlayerDays>();
@@ -451,6 +546,90 @@ void buildShopScene(Scene& scene) {
         if (g->IngameBarberShopPanel) j["IngameBarberShopPanel"] = g->IngameBarberShopPanel->activeSelf();
         if (g->PauseMenu_obj) j["PauseMenu_obj"] = g->PauseMenu_obj->activeSelf();
         return j;
+    });
+    Engine::get().addDumpProvider("CustomerSpwner", [] {
+        auto* sp = CustomerSpwner::GET;
+        if (!sp) return nlohmann::json::object();
+        nlohmann::json j;
+        for (int n = 1; n <= 5; ++n) j["isWaitChair" + std::to_string(n) + "open"] = sp->isWaitChairOpen(n);
+        j["spawnDelay"] = sp->spawnDelay;
+        j["spawning"] = sp->isInvoking("SpwnCustomer");
+        return j;
+    });
+    Engine::get().addDumpProvider("Customers", [] {
+        nlohmann::json list = nlohmann::json::array();
+        if (!Engine::get().hasScene()) return list;
+        auto customers = Engine::get().scene().findObjectsOfType<Customerbehavior>();
+        std::sort(customers.begin(), customers.end(), [](auto* a, auto* b) {
+            return a->CustomerOrderNumber < b->CustomerOrderNumber;
+        });
+        for (auto* c : customers) {
+            Vec3 p = c->object().worldPosition();
+            auto* mv = c->customerMovement;
+            list.push_back({{"CustomerOrderNumber", c->CustomerOrderNumber},
+                            {"whatishedoing", toString(c->whatishedoing)},
+                            {"whichWaitchair", c->whichWaitchair},
+                            {"whichBarberchair", c->whichBarberchair},
+                            {"isNextCustomer", c->isNextCustomer},
+                            {"EmotionsLVL", static_cast<int>(c->EmotionsLVL)},
+                            {"EmotionsXP", c->EmotionsXP},
+                            {"layer", mv ? mv->layer() : ""},
+                            {"waypointIndex", mv ? mv->waypointIndex : 0},
+                            {"x", p.x},
+                            {"y", p.y}});
+        }
+        return list;
+    });
+    Engine::get().addDumpProvider("Barber", [] {
+        nlohmann::json list = nlohmann::json::array();
+        auto* m = BarberChairManager::GET;
+        for (int n = 1; n <= 3 && m; ++n) {
+            Barber* b = m->station(n);
+            BarberChair* c = m->chair(n);
+            list.push_back({{"whichBarber", n},
+                            {"BarStoolStates", toString(b->BarStoolStates)},
+                            {"isBarberChairopen", b->isBarberChairopen},
+                            {"isBarberBusy", b->isBarberBusy},
+                            {"StartCut", b->StartCut},
+                            {"CustomerRequest", b->CustomerRequest},
+                            {"isBarberChairUnlocked", c && c->isBarberChairUnlocked}});
+        }
+        return list;
+    });
+    Engine::get().addDumpProvider("WaitChair", [] {
+        nlohmann::json list = nlohmann::json::array();
+        for (int n = 1; n <= 5 && WaitChairManager::GET; ++n) {
+            WaitChair* c = WaitChairManager::GET->chair(n);
+            list.push_back({{"whichChair", n},
+                            {"isWaitChairUnlocked", c->isWaitChairUnlocked},
+                            {"wc_upgradeLVLdata", static_cast<int>(c->wc_upgradeLVLdata)}});
+        }
+        return list;
+    });
+    for (int n = 1; n <= 3; ++n) {
+        Barber* b = n == 1 ? chairs.barber1Data : n == 2 ? chairs.barber2Data : chairs.barber3Data;
+        BarberChair* c = n == 1 ? chairs.barberChair1Data : n == 2 ? chairs.barberChair2Data : chairs.barberChair3Data;
+        std::string key = "Barber[" + std::to_string(n) + "]";
+        Engine::get().addSetter(key + ".isBarberChairopen", [b](const std::string& v) { return setBool(b->isBarberChairopen, v); });
+        Engine::get().addSetter("BarberChair[" + std::to_string(n) + "].isBarberChairUnlocked",
+                                [c](const std::string& v) { return setBool(c->isBarberChairUnlocked, v); });
+    }
+    for (int n = 1; n <= 5; ++n) {
+        WaitChair* c = waitChairs.waitChairData[static_cast<size_t>(n - 1)];
+        Engine::get().addSetter("WaitChair[" + std::to_string(n) + "].isWaitChairUnlocked",
+                                [c](const std::string& v) { return setBool(c->isWaitChairUnlocked, v); });
+    }
+    // A customer's impatience, by queue number: sends it storming out from its waiting chair.
+    Engine::get().addSetter("Customer.EmotionsXP", [](const std::string& v) -> std::string {
+        int number = 0;
+        float xp = 0;
+        if (std::sscanf(v.c_str(), "%d %f", &number, &xp) != 2) return "expected NUMBER VALUE";
+        for (auto* c : Engine::get().scene().findObjectsOfType<Customerbehavior>())
+            if (c->CustomerOrderNumber == number) {
+                c->EmotionsXP = xp;
+                return "";
+            }
+        return "no customer has the number " + std::to_string(number);
     });
     Engine::get().addDumpProvider("Time", [] {
         auto& t = Engine::get().time();

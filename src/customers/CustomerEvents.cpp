@@ -1,0 +1,5 @@
+#include "customers/CustomerEvents.h"
+
+namespace tw {
+CustomerEvents* CustomerEvents::current = nullptr;
+}  // namespace tw

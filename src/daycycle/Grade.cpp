@@ -1,0 +1,5 @@
+#include "daycycle/Grade.h"
+
+namespace tw {
+Grade* Grade::GET = nullptr;
+}  // namespace tw

@@ -1,0 +1,234 @@
+#include "scenes/PersonRig.h"
+
+#include "customers/CustomerEmotions.h"
+#include "customers/CustomerHairStyle.h"
+#include "customers/CustomerMovement.h"
+#include "customers/Customerbehavior.h"
+#include "customers/customerCreator.h"
+#include "platform/Animator.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "scenes/SceneData.h"
+#include "ui_motion/PersonPose.h"
+
+namespace tw {
+namespace {
+
+std::vector<std::string> strings(const SceneData& list) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.size(); ++i) out.push_back(list.at(i).string());
+    return out;
+}
+
+PersonPose::Pose readPose(const SceneData& p) {
+    PersonPose::Pose pose;
+    if (p.has("hide")) pose.hide = strings(p.at("hide"));
+    // Each list is held in a local: iterating a temporary's JSON would outlive it.
+    if (p.has("offsets")) {
+        SceneData offsets = p.at("offsets");
+        for (auto& [k, v] : offsets.json().items()) pose.offsets[k] = offsets.at(k).vec2();
+    }
+    if (p.has("rotations")) {
+        SceneData rotations = p.at("rotations");
+        for (auto& [k, v] : rotations.json().items()) pose.rotations[k] = rotations.at(k).number();
+    }
+    if (p.has("animation")) {
+        SceneData a = p.at("animation");
+        pose.cycleSeconds = a.number("cycleSeconds");
+        if (a.has("bob")) pose.bob = a.number("bob");
+        if (a.has("swing")) {
+            SceneData swing = a.at("swing");
+            for (auto& [k, v] : swing.json().items()) {
+                SceneData s = swing.at(k);
+                pose.swing[k] = {s.at(0).number(), s.at(1).number()};
+            }
+        }
+    }
+    return pose;
+}
+
+struct Part {
+    std::string name, parent;
+    Vec2 position, pivot;
+    int order = 0;
+    bool drawn = false;
+    float scale = 1;
+};
+
+std::vector<Part> readParts(const SceneData& rig) {
+    std::vector<Part> parts;
+    SceneData ps = rig.at("parts");
+    for (auto& [name, v] : ps.json().items()) {
+        SceneData p = ps.at(name);
+        Part part;
+        part.name = name;
+        part.parent = p.string("parent");
+        part.position = p.at("position").vec2();
+        part.drawn = p.has("pivot");
+        if (part.drawn) {
+            part.pivot = p.at("pivot").vec2();
+            part.order = p.at("order").integer();
+        }
+        if (p.has("scale")) part.scale = p.number("scale");
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+}  // namespace
+
+Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routesPtr) {
+    // Everything the template needs is read once, here; the template itself only builds.
+    auto parts = readParts(rig);
+    std::map<std::string, PersonPose::Pose> poses;
+    SceneData poseList = rig.at("poses");
+    for (auto& [name, v] : poseList.json().items()) poses[name] = readPose(poseList.at(name));
+    SceneData c = rig.at("customer").at("sprites");
+    auto heads = strings(c.at("head_base"));
+    auto handsF = strings(c.at("hand_front"));
+    auto handsB = strings(c.at("hand_back"));
+    auto noses = strings(c.at("nose"));
+    auto ears = strings(c.at("ear"));
+    auto moustaches = strings(c.at("moustache"));
+    std::string eyesOpen = c.at("eyes").string("open"), eyesClosed = c.at("eyes").string("closed");
+    auto brows = strings(c.at("brows"));
+    auto mouths = strings(c.at("mouth"));
+    auto moods = strings(c.at("mood_icon"));
+    std::map<std::string, std::vector<std::string>> clothes;
+    for (const char* piece : {"torso", "arm_front", "arm_back", "leg_front", "leg_back", "legs_sit", "legs_sit_barber"})
+        clothes[piece] = strings(c.at(piece));
+    std::string cape = c.string("cape"), shadow = c.string("shadow");
+    SceneData hs = c.at("hair_start");
+    std::string hairS = hs.string("Small"), hairM = hs.string("Medium"), hairL = hs.string("Large");
+    int sets = rig.at("customer").at("sets").integer();
+    for (size_t i = 0; i < moods.size() && i < 4; ++i) (void)i;
+    if (mouths.size() < 4 || moods.size() < 4 || brows.size() < 4)
+        rig.at("customer").fail("needs four mouths, brows and mood icons, angriest first");
+    auto* routes = static_cast<const CustomerRoutes*>(routesPtr);
+    for (auto& p : parts) {
+        bool found = p.parent == "root";
+        for (auto& q : parts) found |= q.name == p.parent;
+        if (!found) rig.at("parts").at(p.name).fail("has the parent \"" + p.parent + "\", which is no part");
+    }
+
+    return [=](SceneObject& root) {
+        Scene& scene = root.scene();
+        root.transform.localScale = {worldScale, worldScale, 1};
+        auto& group = root.addComponent<SortingGroup>();
+        group.sortingLayer = "outSide";
+        group.orderInLayer = 4;
+        group.sortByY = true;
+        auto& pose = root.addComponent<PersonPose>();
+        pose.poses = poses;
+        pose.managedElsewhere = {"cape", "tool", "tool_back", "moustache", "eyes", "eyes_closed", "beard"};
+
+        std::map<std::string, SceneObject*> made;
+        std::map<std::string, SpriteRenderer*> renderers;
+        auto build = [&](const Part& p, const std::string& name) {
+            SceneObject* parent = p.parent == "root" ? &root : made.at(p.parent);
+            SceneObject& o = scene.createObject(name, parent);
+            o.transform.localPosition = {p.position.x, p.position.y, 0};
+            if (p.scale != 1) o.transform.localScale = {p.scale, p.scale, 1};
+            made[name] = &o;
+            pose.parts[name] = &o;
+            pose.restPositions[name] = o.transform.localPosition;
+            if (p.drawn) {
+                auto& sr = o.addComponent<SpriteRenderer>();
+                sr.pivot = p.pivot;
+                sr.orderInLayer = p.order;
+                sr.pixelsPerUnit = 100;
+                renderers[name] = &sr;
+            }
+        };
+        // Parents first: the rig lists its parts in no particular order.
+        std::vector<bool> built(parts.size(), false);
+        for (size_t done = 0, pass = 0; done < parts.size() && pass <= parts.size(); ++pass)
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const Part& p = parts[i];
+                if (built[i] || (p.parent != "root" && !made.count(p.parent))) continue;
+                build(p, p.name);
+                if (p.name == "eyes") build(p, "eyes_closed");
+                built[i] = true;
+                ++done;
+            }
+        auto sprite = [&](const std::string& part, const std::string& file) {
+            if (renderers.count(part)) renderers[part]->sprite = file;
+        };
+        sprite("shadow", shadow);
+        sprite("eyes", eyesOpen);
+        sprite("eyes_closed", eyesClosed);
+        sprite("cape", cape);
+        sprite("moustache", moustaches.empty() ? "" : moustaches[0]);
+        sprite("mouth", mouths[3]);
+        sprite("brows", brows[3]);
+        sprite("mood_icon", moods[3]);
+        sprite("hair", hairS);
+        for (const char* hidden : {"tool", "tool_back", "beard", "eyes_closed"})
+            if (made.count(hidden)) made[hidden]->setActive(false);
+
+        auto& creator = root.addComponent<customerCreator>();
+        creator.baseHeads = heads;
+        creator.maxHead = static_cast<int>(heads.size());
+        creator.baseHead_spr = renderers["head_base"];
+        creator.baseNoses = noses;
+        creator.maxNose = static_cast<int>(noses.size());
+        creator.baseNose_spr = renderers["nose"];
+        creator.ears_sprs = ears;
+        creator.maxEars = static_cast<int>(ears.size());
+        creator.Ear_spr = renderers["ear"];
+        creator.MAXSet = sets;
+        creator.moostage_obj = made["moustache"];
+        creator.hands_front = handsF;
+        creator.hands_back = handsB;
+        creator.handFront_spr = renderers["hand_front"];
+        creator.handBack_spr = renderers["hand_back"];
+        creator.smallHair = hairS;
+        creator.mediumHair = hairM;
+        creator.largeHair = hairL;
+        for (auto& [piece, files] : clothes)
+            if (made.count(piece)) {
+                auto& cc = made[piece]->addComponent<ClothChooser>();
+                cc.creator = &creator;
+                cc.sprites = files;
+            }
+
+        auto& movement = root.addComponent<CustomerMovement>();
+        movement.routes = routes;
+        auto& behaviour = root.addComponent<Customerbehavior>();
+        behaviour.cape_OBJ = made["cape"];
+        behaviour.BaseHair = renderers["hair"];
+        auto& emotions = root.addComponent<CustomerEmotions>();
+        emotions.Emotion_spr = renderers["mood_icon"];
+        emotions.mouth_spr = renderers["mouth"];
+        emotions.brows_spr = renderers["brows"];
+        emotions.LVL1_Angry_spr = moods[0];
+        emotions.LVL2_NotHappy_spr = moods[1];
+        emotions.LVL3_Smiley_spr = moods[2];
+        emotions.LVL4_Happy_spr = moods[3];
+        emotions.LVL1_Angry_Mouth_spr = mouths[0];
+        emotions.LVL2_NotHappy_Mouth_spr = mouths[1];
+        emotions.LVL3_Smiley_Mouth_spr = mouths[2];
+        emotions.LVL4_Happy_Mouth_spr = mouths[3];
+        emotions.brows_sprs = {brows[0], brows[1], brows[2], brows[3]};
+        emotions.blink_obj = made["eyes_closed"];
+        emotions.eyesOpen_obj = made["eyes"];
+        auto& hair = root.addComponent<CustomerHairStyle>();
+        hair.customer = &behaviour;
+        hair.BaseHair = renderers["hair"];
+
+        // "walk" and "idle": walking on the standing legs, or sitting on the chair reached.
+        auto& anim = root.addComponent<Animator>();
+        anim.addState("walk", {1, true, [](SceneObject& o, float) {
+                                   if (auto* p = o.getComponent<PersonPose>()) p->play("walk");
+                               }, "", false});
+        anim.addState("idle", {1, true, [](SceneObject& o, float) {
+                                   if (auto* p = o.getComponent<PersonPose>()) p->play(p->idlePose);
+                               }, "", false});
+        anim.addTransition("*", "walk", "walk");
+        anim.addTransition("*", "idle", "idle");
+        behaviour.Animation = &anim;
+        pose.play("walk");
+    };
+}
+
+}  // namespace tw
