@@ -184,6 +184,7 @@ void Customerbehavior::ResetWaitChair() {
 void Customerbehavior::StormOutStart() {
     if (GM && GM->nextCustomer == CustomerOrderNumber) {
         ResetWaitChair();
+        stormSettled_ = true;
     } else if (!stormSettled_ && GM) {
         // Not the next in line: give its chair back, stop counting it as waiting, and let the
         // queue pass over its number when it comes up, so nobody after it is left uncalled.

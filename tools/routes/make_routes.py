@@ -10,7 +10,7 @@ import json
 import math
 import os
 
-SPAWN = (-10.5, -1.25)          # on the sidewalk, off the left edge
+SPAWN = (-3.2, -1.25)           # on the sidewalk, hidden behind the wall left of the door
 OUTSIDE = (-0.45, -1.22)        # just outside the door
 MAT = (-0.6, -1.95)             # on the door mat, inside
 WAIT = [1.2, 2.15, 3.1, 4.05, 5.0]
