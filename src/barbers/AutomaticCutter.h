@@ -4,11 +4,19 @@
 
 namespace tw {
 
+class Barber;
+class tools;
+
 class AutomaticCutter : public Component {
 public:
-    int CustomerStartHair = 1;  // 1 small, 2 medium, 3 large
-    int started = 0;            // how many cuts it has been asked to run
-    void Automatic() { ++started; }
+    Barber* barber = nullptr;
+    tools* toolsData = nullptr;
+    int CustomerStartHair = 0;  // 1 small, 2 medium, 3 large, 0 not yet known
+
+    void Automatic();
+
+protected:
+    void awake() override;
 };
 
 }  // namespace tw

@@ -1,5 +1,28 @@
 #include "barbers/Barber.h"
 
+#include <cmath>
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/AutomaticCutter.h"
+#include "barbers/BarberChar.h"
+#include "barbers/CameraZoom.h"
+#include "barbers/HairCuts.h"
+#include "barbers/TWcolors.h"
+#include "customers/CustomerEvents.h"
+#include "customers/Customerbehavior.h"
+#include "customers/getCustomer.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/ZAR.h"
+#include "frontend/setLanguage.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+#include "ui_motion/barberButtonsPanel.h"
+
 namespace tw {
 
 const char* toString(barStoolStates s) {
@@ -12,6 +35,311 @@ const char* toString(barStoolStates s) {
         case barStoolStates::Done: return "Done";
     }
     return "?";
+}
+
+namespace {
+int gameMode() { return GameDifficulty::GET ? GameDifficulty::GET->gameMode : 0; }
+bool anyZoomedIn() {
+    auto* m = BarberChairManager::GET;
+    if (!m) return false;
+    for (int n = 1; n <= 3; ++n)
+        if (Barber* b = m->station(n))
+            if (b->isBarberZoomIN) return true;
+    return false;
+}
+}  // namespace
+
+void Barber::awake() {
+    GM = GameManager::GET;
+    if (!automaticCutter) automaticCutter = object().getComponent<AutomaticCutter>();
+}
+
+void Barber::start() {
+    if (!GM) GM = GameManager::GET;
+    BarStoolStates = barStoolStates::StartGame;
+    isButtonActive = false;
+    StartCut = false;
+    isBarberBusy = false;
+    CutTime_val = 0;
+}
+
+float Barber::CharismaAmount() const { return barber ? barber->CharismaAmount : 0; }
+
+void Barber::update() {
+    if (!GM) GM = GameManager::GET;
+    if (!GM) return;
+    stepTimer();
+    secondLastStage_val = MaxCuttingStage_val - 1;
+    refreshButton();
+    if (GM->whichBarberchair == whichBarber) {
+        if (cuttingMenu::GET && cuttingMenu::GET->HairstyleRequest_TMP)
+            cuttingMenu::GET->HairstyleRequest_TMP->text = currentWords().request_txt;
+        if (requestIMG_img && HairCuts::GET)
+            if (HairStyle* s = HairCuts::GET->style(CustomerRequest)) requestIMG_img->sprite = s->smallHair_spr;
+    }
+    bool unlocked = barberChair && barberChair->isBarberChairUnlocked;
+    if (BarberBTN_obj) BarberBTN_obj->setActive(unlocked);
+    pentalyVal = BSHairCutCost_val * 0.5f;
+    if (haircutmeter_bar) haircutmeter_bar->fillAmount = hairstylePercentage_val;
+    if (haircutbar_img) haircutbar_img->fillAmount = CuttingPercentage_val;
+    if (busyCloud_obj) busyCloud_obj->setActive(StartCut);
+    if (hairBall_obj) {
+        bool hairFlies = StartCut && (whichBarberToolActive == "Scissor" || whichBarberToolActive == "electricClipper" ||
+                                      whichBarberToolActive == "ElectricTrimmer");
+        if (hairFlies && Engine::get().random().range(0, 12) == 0) hairBall_obj->emit(1);
+    }
+    bool upgrade = GM->barState == BarSates::Barbershop_Upgrade;
+    if (Store_Stuff) Store_Stuff->setActive(upgrade);
+    if (Play_Stuff) Play_Stuff->setActive(!upgrade);
+    if (SpeechBouble_obj) {
+        bool open = GM->barState == BarSates::StartDay || GM->barState == BarSates::StopDay;
+        bool asks = BarStoolStates == barStoolStates::WaitingForBarber ||
+                    (BarStoolStates == barStoolStates::NextActive && GM->TotalCustomersWaiting > 0);
+        SpeechBouble_obj->setActive(unlocked && open && asks && !anyZoomedIn());
+    }
+    BSHairCutCost_val = ZAR::RoundAmount(BSHairCutCost_val);
+}
+
+void Barber::stepTimer() {
+    if (!StartCut) return;
+    if (CompleteCutTime_val <= CutTime_val) {
+        CutTime_val = 0;
+        isButtonActive = false;
+        StartCut = false;
+        CuttingStage_val += 1;
+        PercentageFrombefore_val = hairstylePercentage_val;
+        whichBarberToolActive.clear();
+        stepOver();
+        return;
+    }
+    CutTime_val += Engine::get().time().deltaTime;
+    CuttingPercentage_val = CompleteCutTime_val > 0 ? CutTime_val / CompleteCutTime_val : 1;
+    float steps = MaxCuttingStage_val > 0 ? static_cast<float>(MaxCuttingStage_val) : 1;
+    hairstylePercentage_val = CuttingPercentage_val / steps + (CuttingStage_val > 0 ? PercentageFrombefore_val : 0);
+}
+
+void Barber::stepOver() {
+    if (CuttingStage_val != MaxCuttingStage_val) {
+        if (gameMode() == 1) {
+            if (automaticCutter) automaticCutter->Automatic();
+        } else if (gameMode() == 0) {
+            playSfx("ding_sfx");
+            BarStoolStates = barStoolStates::WaitingForBarber;
+            setBarberAnimation(0);
+        }
+        return;
+    }
+    startRoutine(finishHairCut());
+    if (chairIsTouching && chairIsTouching->customer &&
+        chairIsTouching->customer->whatishedoing == Whatishedoing::WaitingAtBarber)
+        chairIsTouching->customer->whatishedoing = Whatishedoing::hairCutComplete;
+}
+
+Routine Barber::finishHairCut() {
+    isButtonActive = true;
+    playSfx("ding_sfx");
+    co_await WaitSeconds{1};
+    if (isBarberZoomIN && ZoomOut::GET) ZoomOut::GET->BTN_ZoomOutBarberChair();
+    Customerbehavior* c = chairIsTouching ? chairIsTouching->customer : nullptr;
+    if (c) c->giveExp();
+    int mode = gameMode();
+    if (GM && mode == 0) barberDayExp += WrongHairCut ? GM->barberExp * 0.25f : GM->barberExp;
+    if (GM && mode == 1) barberDayExp += GM->barberExp / 2.5f;
+    BarStoolStates = barStoolStates::Done;
+    if (c) BSHairCutCost_val *= c->customerExpVal;
+    if (CustomerEvents::current) CustomerEvents::current->CompleteHairCut(whichBarber);
+}
+
+void Barber::getHairCutPrice() {
+    int cost = 0;
+    if (HairCuts::GET)
+        if (HairStyle* s = HairCuts::GET->style(CustomerRequest)) cost = s->HairCutCost;
+    BSHairCutCost_val = 2.0f * static_cast<float>(cost) + static_cast<float>(barber ? barber->currentLvL : 1);
+}
+
+void Barber::RecieveTip() {
+    float tip = ZAR::RoundAmount(BSHairCutCost_val * 0.1f);
+    floatText(floatingtextTip_obj, "+" + ZAR::format(tip) + " Tip", true);
+    lastTipText = "+" + ZAR::format(tip) + " Tip";
+    if (ZAR::z) ZAR::z->UseZar(tip, 1);
+    coinBurst();
+}
+
+void Barber::BTN_Barber() {
+    if (!GM) return;
+    switch (BarStoolStates) {
+        case barStoolStates::NextActive:
+            if (GM->TotalCustomersWaiting < 1) {
+                playSfx("error_sfx");
+                return;
+            }
+            GM->bank += 10;
+            playSfx("click_sfx");
+            isBarberChairopen = true;
+            isButtonActive = false;
+            ResetBarber();
+            BSHairCutCost_val = 0;
+            WrongHairCut = false;
+            // The call takes the next customer in line off the waiting count, but only when it
+            // was counted: one called while still walking in never sat on a waiting chair.
+            {
+                Customerbehavior* next = nullptr;
+                for (auto* c : scene().findObjectsOfType<Customerbehavior>())
+                    if (c->CustomerOrderNumber == GM->nextCustomer) next = c;
+                if (!next || next->whatishedoing != Whatishedoing::MoveTowardsChair) GM->TotalCustomersWaiting -= 1;
+            }
+            if (barberButton) barberButton->interactable = false;
+            BarStoolStates = barStoolStates::Wait;
+            break;
+        case barStoolStates::WaitingForBarber:
+            playSfx("click_sfx");
+            GM->whichBarberchair = whichBarber;
+            isBarberZoomIN = true;
+            if (CameraZoom::GET) {
+                if (whichBarber == 1) CameraZoom::GET->MoveCam_toBS1();
+                if (whichBarber == 2) CameraZoom::GET->MoveCam_toBS2();
+                if (whichBarber == 3) CameraZoom::GET->MoveCam_toBS3();
+            }
+            GM->BarberMenu_MoveIn();
+            BarStoolStates = barStoolStates::Busy;
+            break;
+        case barStoolStates::Busy:
+            if (hairstylePercentage_val > 0.9f) {
+                playSfx("error_sfx");
+                return;
+            }
+            playSfx("click_sfx");
+            GM->whichBarberchair = whichBarber;
+            isBarberZoomIN = true;
+            if (CameraZoom::GET) {
+                if (whichBarber == 1) CameraZoom::GET->MoveCam_toBS1();
+                if (whichBarber == 2) CameraZoom::GET->MoveCam_toBS2();
+                if (whichBarber == 3) CameraZoom::GET->MoveCam_toBS3();
+            }
+            if (barberButton) barberButton->interactable = false;
+            GM->BarberMenu_MoveIn();
+            if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+            break;
+        case barStoolStates::Done: {
+            if (gameMode() == 1) BSHairCutCost_val = ZAR::RoundAmount(BSHairCutCost_val * 0.4f);
+            GM->totalincometoday_float += BSHairCutCost_val;
+            if (WrongHairCut) {
+                float penalty = ZAR::RoundAmount(pentalyVal);
+                if (ZAR::z) ZAR::z->UseZar(penalty, 0);
+                lastPaymentText = "-" + ZAR::format(penalty);
+                floatText(floatingtext_obj, lastPaymentText, false);
+            } else {
+                if (ZAR::z) ZAR::z->UseZar(BSHairCutCost_val, 1);
+                lastPaymentText = "+" + ZAR::format(BSHairCutCost_val);
+                floatText(floatingtext_obj, lastPaymentText, true);
+                coinBurst();
+            }
+            BarStoolStates = barStoolStates::NextActive;
+            GM->bank -= 10;
+            break;
+        }
+        case barStoolStates::StartGame:
+        case barStoolStates::Wait: break;
+    }
+}
+
+void Barber::ResetBarber() {
+    setBarberAnimation(0);
+    StartCut = false;
+    isBarberBusy = false;
+    PercentageFrombefore_val = 0;
+    CuttingPercentage_val = 0;
+    hairstylePercentage_val = 0;
+    CustomerRequest = 0;
+    CuttingStage_val = 0;
+    whichBarberToolActive.clear();
+    CuttingOrder.fill("");
+    CuttingStagePlayer.fill("");
+}
+
+void Barber::SetBTNText(const std::string& Name, int lvl) {
+    barberBTN_name = Name;
+    barberBTN_lvl = "LVL" + std::to_string(lvl);
+}
+
+void Barber::SaveBarberDayExp() {
+    if (!barber) return;
+    barber->currentXP += barberDayExp;
+    if (barber->currentXP >= barber->MaxXP) {
+        barber->currentXP -= barber->MaxXP;
+        barber->currentLvL += 1;
+        barber->SkillPoints += 1;
+    }
+}
+
+void Barber::refreshButton() {
+    const Words& w = currentWords();
+    auto speech = [&](const std::string& text) {
+        if (SpeechBoubleText_TMP) SpeechBoubleText_TMP->text = text;
+    };
+    auto icon = [&](const std::string& sprite) {
+        if (BTN_icon_img) BTN_icon_img->sprite = sprite;
+    };
+    switch (BarStoolStates) {
+        case barStoolStates::NextActive:
+            speech(w.next);
+            icon(Next_spr);
+            if (ico_icon_obj) ico_icon_obj->setActive(true);
+            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
+            break;
+        case barStoolStates::WaitingForBarber:
+            speech(w.attention);
+            icon(Attention_spr);
+            if (ico_icon_obj) ico_icon_obj->setActive(true);
+            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
+            if (barberButton) barberButton->interactable = true;
+            break;
+        case barStoolStates::Busy:
+            if (ico_icon_obj) ico_icon_obj->setActive(false);
+            if (ico_Tool_obj) ico_Tool_obj->setActive(true);
+            if (barberButton) barberButton->interactable = true;
+            break;
+        case barStoolStates::Done:
+            speech(w.complete);
+            icon(Complete_spr);
+            if (ico_icon_obj) ico_icon_obj->setActive(false);
+            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
+            if (barberButton) barberButton->interactable = true;
+            break;
+        case barStoolStates::StartGame:
+        case barStoolStates::Wait:
+            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
+            break;
+    }
+    if (ico_coin_obj) ico_coin_obj->setActive(BarStoolStates == barStoolStates::Done);
+    if (haircutbar_obj) haircutbar_obj->setActive(gameMode() == 1 && StartCut);
+    if (barberName_TMP) barberName_TMP->text = barberBTN_name;
+    if (barberLvl_TMP) barberLvl_TMP->text = barberBTN_lvl;
+    // The button pulses while the player is wanted here.
+    if (BarberBTN_obj && barberChair && barberChair->isBarberChairUnlocked) {
+        if (auto* anim = BarberBTN_obj->getComponent<Animator>()) {
+            int waiting = GM ? GM->TotalCustomersWaiting : 0;
+            const char* state = nullptr;
+            if (waiting == 0 && BarStoolStates == barStoolStates::NextActive) state = "IdleButton";
+            else if (BarStoolStates == barStoolStates::Wait || BarStoolStates == barStoolStates::Busy) state = "IdleButton";
+            else if (BarStoolStates == barStoolStates::WaitingForBarber) state = "ScalingLoopButton";
+            else if (waiting > 0) state = "ScalingLoopButton";
+            if (state && anim->currentState() != state) anim->play(state);
+        }
+    }
+}
+
+void Barber::floatText(SceneObject* obj, const std::string& text, bool good) {
+    if (!obj) return;
+    if (auto* t = obj->getComponent<WorldText>()) {
+        t->text = text;
+        t->color = good ? TWcolors::Green_color : TWcolors::Red1_color;
+    }
+    if (auto* anim = obj->getComponent<Animator>()) anim->setTrigger("play");
+}
+
+void Barber::coinBurst() {
+    if (coinEffect_efx) coinEffect_efx->emit(14);
 }
 
 }  // namespace tw

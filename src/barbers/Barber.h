@@ -1,42 +1,118 @@
 #pragma once
-// A barber work station: what the day cycle and the customers read and write. The haircut
-// itself, the button and the payment are run by the station once the cutting tools exist.
+// A barber work station: calls the next customer, runs the steps of a haircut on its timer,
+// finishes it a second after the last step, pays the tip, takes the payment and credits the
+// barber's experience. It drives its barber button, speech bubble and progress bars.
+#include <array>
+#include <string>
+
 #include "platform/Component.h"
 
 namespace tw {
 
 class AutomaticCutter;
+class BarberChair;
+class BarberChar;
+class GameManager;
+class getCustomer;
+class SceneObject;
+class TextLabel;
+class UIImage;
+class Button;
+class SpriteRenderer;
+class WorldText;
+class ParticleBurst;
 
 enum class barStoolStates { StartGame, NextActive, Wait, WaitingForBarber, Busy, Done };
 const char* toString(barStoolStates s);
 
 class Barber : public Component {
 public:
-    int whichBarber = 1;  // station number 1..3
+    std::string barberBTN_name, barberBTN_lvl;
+    int whichBarber = 1;       // station number 1..3
+    int whichBarberChar = 0;   // the character working here
+    int whichBarberChair = 0;  // chair index 0..2
     barStoolStates BarStoolStates = barStoolStates::StartGame;
-    bool isBarberZoomIN = false;
-    float barberDayExp = 0;
-    // The chair is open for the next customer in line (set when the player calls one).
-    bool isBarberChairopen = false;
     int CustomerRequest = 0;
-    bool StartCut = false;
-    bool isBarberBusy = false;
-    float HairCutPrice = 0;
-    bool WrongHairCut = false;
-    // The Charisma of the barber at this station, 0..1; its character sets it.
-    float charisma = 0;
-    float CharismaAmount() const { return charisma; }
-    int tipsReceived = 0;
+    std::string whichBarberToolActive;
+    GameManager* GM = nullptr;
+    BarberChar* barber = nullptr;
     AutomaticCutter* automaticCutter = nullptr;
+    BarberChair* barberChair = nullptr;
+    float BSHairCutCost_val = 0;
+    float pentalyVal = 0;
+    float CuttingPercentage_val = 0;
+    float hairstylePercentage_val = 0;
+    float PercentageFrombefore_val = 0;
+    float CompleteCutTime_val = 0;
+    float CutTime_val = 0;
+    bool isButtonActive = false;
+    bool StartCut = false;
+    bool isBarberChairopen = false;
+    bool isBarberBusy = false;
+    bool WrongHairCut = false;
+    bool isBarberZoomIN = false;
+    int CuttingStage_val = 0;
+    int secondLastStage_val = 0;
+    int MaxCuttingStage_val = 0;
+    std::array<std::string, 12> CuttingOrder{};
+    std::array<std::string, 12> CuttingStagePlayer{};
+    float barberDayExp = 0;
+    getCustomer* chairIsTouching = nullptr;
 
-    void getHairCutPrice() {}
-    void RecieveTip() { ++tipsReceived; }
-    // Clears the haircut; the state and a payment still waiting keep their values.
-    void ResetBarber() {
-        StartCut = false;
-        isBarberBusy = false;
-        CustomerRequest = 0;
-    }
+    // The barber button and what sits on it.
+    SceneObject* BarberBTN_obj = nullptr;
+    Button* barberButton = nullptr;
+    UIImage* BarberBTN_img = nullptr;
+    UIImage* BTN_icon_img = nullptr;
+    TextLabel* barberName_TMP = nullptr;
+    TextLabel* barberLvl_TMP = nullptr;
+    std::string Attention_spr, Busy_spr, Next_spr, Complete_spr;
+    UIImage* haircutmeter_bar = nullptr;
+    SceneObject* ico_coin_obj = nullptr;
+    SceneObject* ico_icon_obj = nullptr;
+    SceneObject* ico_Tool_obj = nullptr;
+    UIImage* ico_Tool_img = nullptr;
+    SceneObject* Play_Stuff = nullptr;
+    SceneObject* Store_Stuff = nullptr;
+    // Over the chair, in the shop.
+    SceneObject* SpeechBouble_obj = nullptr;
+    WorldText* SpeechBoubleText_TMP = nullptr;
+    SceneObject* haircutbar_obj = nullptr;
+    SpriteRenderer* haircutbar_img = nullptr;
+    SceneObject* busyCloud_obj = nullptr;
+    ParticleBurst* hairBall_obj = nullptr;
+    ParticleBurst* coinEffect_efx = nullptr;
+    SceneObject* floatingtext_obj = nullptr;
+    SceneObject* floatingtextTip_obj = nullptr;
+    UIImage* requestIMG_img = nullptr;
+
+    void BTN_Barber();
+    void ResetBarber();
+    void SetBTNText(const std::string& Name, int lvl);
+    void SetBarberHairstyle(int whatHairStyle) { CustomerRequest = whatHairStyle; }
+    void getHairCutPrice();
+    void RecieveTip();
+    void addCustomerExp(float amount) { barberDayExp += amount; }
+    void SaveBarberDayExp();
+    float CharismaAmount() const;
+    // The barber figure's animation: 0 idle, 1 cutting.
+    void setBarberAnimation(int state) { barberAnimationState = state; }
+    int barberAnimationState = 0;
+    // Last texts shown by the floating labels, for the state dump.
+    std::string lastPaymentText, lastTipText;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    void stepTimer();
+    void stepOver();
+    Routine finishHairCut();
+    void refreshButton();
+    void floatText(SceneObject* obj, const std::string& text, bool good);
+    void coinBurst();
 };
 
 }  // namespace tw

@@ -1,11 +1,19 @@
 #include "barbers/CameraZoom.h"
 
+#include "audio/SoundEffectsManager.h"
+#include "barbers/Barber.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/Sprite.h"
+#include "shop/BarberChairManager.h"
+#include "ui_motion/barberButtonsPanel.h"
 
 namespace tw {
 
 CameraZoom* CameraZoom::GET = nullptr;
+ZoomOut* ZoomOut::GET = nullptr;
 
 void CameraZoom::awake() { GET = this; }
 
@@ -13,22 +21,56 @@ void CameraZoom::onDestroy() {
     if (GET == this) GET = nullptr;
 }
 
-void CameraZoom::snapTo(const CameraView& v) {
-    object().transform.localPosition = v.position;
-    if (auto* cam = object().getComponent<Camera>()) cam->orthographicSize = v.size;
+void CameraZoom::start() {
+    if (!cam) cam = Camera::main;
+    GM = GameManager::GET;
 }
 
-void CameraZoom::moveTo(const CameraView& v) {
+void CameraZoom::update() {
+    if (!newcam) return;
+    CamZ = newcam->transform.localPosition.z;
+    if (!cam) cam = Camera::main;
+    if (cam) cam->orthographicSize = CamZ * sizeScale;
+}
+
+void CameraZoom::snapToMainMenu() {
+    if (newcam) newcam->transform.localPosition.z = 6;
+    if (oldcam) oldcam->transform.localPosition = Target[0];
+    update();
+}
+
+void CameraZoom::move(float size, Vec3 position, Ease ease) {
     auto& tw = Engine::get().tweens();
+    // A new move takes over from a running one, starting where the camera is.
+    tw.cancel(zoomTween_);
     tw.cancel(moveTween_);
-    tw.cancel(sizeTween_);
-    moveTween_ = tw.move(object(), v.position, moveSeconds).setEase(Ease::InOutCirc).id();
-    auto* cam = object().getComponent<Camera>();
-    if (!cam) return;
-    sizeTween_ = tw.value(cam->orthographicSize, v.size, moveSeconds,
-                          [cam](float s) { cam->orthographicSize = s; })
-                     .setEase(Ease::InOutCirc)
-                     .id();
+    if (newcam) zoomTween_ = tw.moveZ(*newcam, size, speed).setEase(ease).id();
+    if (oldcam) moveTween_ = tw.move(*oldcam, position, speed).setEase(ease).id();
+}
+
+void CameraZoom::moveToChair(int n) {
+    int mode = GameDifficulty::GET ? GameDifficulty::GET->gameMode : 0;
+    auto& tw = Engine::get().tweens();
+    if (mode != 0 && mode != 1) {
+        tw.cancel(zoomTween_);
+        if (newcam) zoomTween_ = tw.moveZ(*newcam, 3, speed).setEase(easeIN).id();
+        return;
+    }
+    size_t index = static_cast<size_t>(mode == 0 ? 2 + 2 * n : 1 + 2 * n);
+    move(3, Target[index], easeIN);
+}
+
+void ZoomOut::BTN_ZoomOutBarberChair() {
+    playSfx("back_sfx");
+    auto* gm = GameManager::GET;
+    if (gm) gm->BarberMenu_MoveOut();
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
+    if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopPlay();
+    if (!gm || !BarberChairManager::GET) return;
+    Barber* b = BarberChairManager::GET->station(gm->whichBarberchair);
+    if (!b) return;
+    b->isBarberZoomIN = false;
+    b->BarStoolStates = b->StartCut ? barStoolStates::Busy : barStoolStates::WaitingForBarber;
 }
 
 }  // namespace tw

@@ -1,35 +1,66 @@
 #pragma once
-// Moves the camera between the menu, upgrade-shop and play views.
+// Moves and zooms the camera between the views: main menu, upgrade shop, the playing shop,
+// and a close-up of each barber chair. The zoom rides on the z of a carrier object.
+#include <array>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Tween.h"
 
 namespace tw {
 
 class Camera;
-
-struct CameraView {
-    Vec3 position;
-    float size = 4.5f;
-};
+class GameManager;
+class SceneObject;
 
 class CameraZoom : public Component {
 public:
     static CameraZoom* GET;
-    CameraView menuView, upgradeView, playView;
-    float moveSeconds = 1.0f;
+    std::array<Vec3, 9> Target{};
+    Camera* cam = nullptr;
+    float speed = 0.9f;
+    Ease easeIN = Ease::InOutCirc;
+    Ease easeOut = Ease::InOutQuad;
+    GameManager* GM = nullptr;
+    float CamZ = 10.5f;
+    SceneObject* newcam = nullptr;  // its z is the orthographic size
+    SceneObject* oldcam = nullptr;  // the rig that moves to a view's position
 
-    void MoveCam_toMainMenu() { moveTo(menuView); }
-    void MoveCam_toBarberShopUpgrade() { moveTo(upgradeView); }
-    void MoveCam_toBarberShopPlay() { moveTo(playView); }
-    void snapTo(const CameraView& v);
+    void MoveCam_toMainMenu() { move(6, Target[0], easeOut); }
+    void MoveCam_toBarberShopUpgrade() { move(10, Target[1], easeOut); }
+    void MoveCam_toBarberShopPlay() { move(10.5f, Target[2], easeOut); }
+    void MoveCam_toBS1() { moveToChair(1); }
+    void MoveCam_toBS2() { moveToChair(2); }
+    void MoveCam_toBS3() { moveToChair(3); }
+    // Puts the camera on a view at once (the scene's first frame).
+    void snapToMainMenu();
+
+    // A world scale multiplies the sizes of the views, so they keep their framing.
+    float sizeScale = 1;
 
 protected:
     void awake() override;
+    void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:
-    void moveTo(const CameraView& v);
-    int moveTween_ = 0, sizeTween_ = 0;
+    void move(float size, Vec3 position, Ease ease);
+    void moveToChair(int n);
+    int zoomTween_ = 0, moveTween_ = 0;
+};
+
+// The way back from a close-up to the playing shop.
+class ZoomOut : public Component {
+public:
+    static ZoomOut* GET;
+    void BTN_ZoomOutBarberChair();
+
+protected:
+    void awake() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
 };
 
 }  // namespace tw

@@ -1,5 +1,5 @@
 #pragma once
-// Carries the customer's hair request to its barber chair.
+// Carries the customer's hair request to its barber chair, and follows the cut with its hair.
 #include "platform/Component.h"
 
 namespace tw {
@@ -13,10 +13,14 @@ public:
     Customerbehavior* customer = nullptr;
     GameManager* GM = nullptr;
     SpriteRenderer* BaseHair = nullptr;
-    int requestsHanded = 0;
 
     // Hands the cutting order of the request to the tools once seated at the barber chair.
-    void HairStyleRequsts() { ++requestsHanded; }
+    void HairStyleRequsts();
+    void HaircutSpriteChanger();
+
+protected:
+    void start() override;
+    void update() override { HaircutSpriteChanger(); }
 };
 
 }  // namespace tw

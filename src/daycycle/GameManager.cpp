@@ -23,6 +23,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
+#include "ui_motion/barberButtonsPanel.h"
 #include "ui_motion/ojectBounce.h"
 
 namespace tw {
@@ -257,20 +258,38 @@ void GameManager::IngameBarberShopUI_MoveOut() {
 
 void GameManager::BarberMenu_MoveIn() {
     if (!BarberSetUP_OBJ) return;
-    BarberSetUP_OBJ->setActive(true);
-    tweens().alpha(*BarberSetUP_OBJ, 1, SpeedUI).setFrom(0.0f);
+    SceneObject& menu = *BarberSetUP_OBJ;
+    menu.setActive(true);
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    tweens().cancelAll(menu);
+    tweens().alpha(menu, 1, SpeedUI).setFrom(0.0f);
+    tweens().moveY(menu, setupShownY, SpeedUI).setOnComplete([this] {
+        if (cuttMenuBackBTN_obj)
+            if (auto* b = cuttMenuBackBTN_obj->getComponent<Button>()) b->interactable = true;  // EnableCutMenuBackBTN
+    });
 }
 
 void GameManager::BarberMenu_MoveOut() {
     if (!BarberSetUP_OBJ || !BarberSetUP_OBJ->activeSelf()) return;
     SceneObject& menu = *BarberSetUP_OBJ;
+    if (cuttMenuBackBTN_obj)
+        if (auto* b = cuttMenuBackBTN_obj->getComponent<Button>()) b->interactable = false;
+    tweens().cancelAll(menu);
+    tweens().moveY(menu, setupHiddenY, SpeedUI);
     tweens().alpha(menu, 0, SpeedUI).setFrom(1.0f).setOnComplete([this, &menu] {
-        EnableBarButtons();
+        EnableBarButtons();  // HideBaberMenu
         menu.setActive(false);
     });
 }
 
-void GameManager::EnableBarButtons() {}
+void GameManager::EnableBarButtons() {
+    if (auto* b = station(1))
+        if (b->barberButton) b->barberButton->interactable = true;
+    for (int n = 2; n <= 3; ++n)
+        if (chairUnlocked(n))
+            if (auto* b = station(n))
+                if (b->barberButton) b->barberButton->interactable = true;
+}
 
 void GameManager::ShowBlur() {
     if (!Blur_OBJ) return;
@@ -296,6 +315,7 @@ void GameManager::HideBlur() {
 
 void GameManager::ReportUI_MoveIn() {
     IngameBarberShopUI_MoveOut();
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
     if (ReportDay_TMP)
         ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
     if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);

@@ -77,6 +77,7 @@ public:
     TextLabel* XP_TMP = nullptr;
     class UIImage* XP_Bar_img = nullptr;
     float hudShownY = 16, hudHiddenY = -90;
+    float setupShownY = 30, setupHiddenY = 90;  // the cutting menu's height when shown and hidden
 
     void LoadGameManager();
     void StartBusiness();

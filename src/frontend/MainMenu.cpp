@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
+#include "ui_motion/barberButtonsPanel.h"
 
 namespace tw {
 
@@ -91,6 +92,7 @@ void MainMenu::StartDay() {
     if (auto* m = BarberChairManager::GET)
         for (int n = 1; n <= 3; ++n)
             if (auto* b = m->station(n)) b->BarStoolStates = barStoolStates::NextActive;
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
     UPgradeUI_MoveOut();
     if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopPlay();
 }
@@ -99,6 +101,7 @@ void MainMenu::CallUpgradeShop() {
     if (!GameManager::GET) return;
     GameManager::GET->barState = BarSates::Barbershop_Upgrade;
     UPgradeUI_MoveIn();
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
     if (CameraZoom::GET) CameraZoom::GET->MoveCam_toBarberShopUpgrade();
     if (ZAR::z) ZAR::z->UpdateUI(ZAR::z->Zar);
     if (GameEvents::current) GameEvents::current->UpdateShopHUD();

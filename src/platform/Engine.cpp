@@ -223,8 +223,14 @@ void Engine::drawWorld(Graphics& g) {
             Texture* t = g.image(sr.sprite, w, h);
             if (!t) continue;
             Vec2 ts = g.textureSize(t);
-            g.draw(t, {0, 0, ts.x, ts.y}, dst, sr.color, -rot, {sr.pivot.x * w, (1 - sr.pivot.y) * h},
-                   flip);
+            Rect src{0, 0, ts.x, ts.y};
+            float fill = std::clamp(sr.fillAmount, 0.0f, 1.0f);
+            if (fill < 1) {
+                if (fill <= 0) continue;
+                src.w = ts.x * fill;
+                dst.w *= fill;
+            }
+            g.draw(t, src, dst, sr.color, -rot, {sr.pivot.x * w, (1 - sr.pivot.y) * h}, flip);
         } else if (it.text) {
             WorldText& wt = *it.text;
             if (wt.text.empty() || wt.color.a <= 0.001f) continue;

@@ -19,6 +19,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};  // (0.5, 0) stands the sprite on its feet
     float pixelsPerUnit = 100;  // SVG pixels per world unit
     Vec2 size{0, 0};            // world size; 0 takes the SVG's own size
+    float fillAmount = 1;       // below 1, only that part from the left is drawn (progress bars)
 };
 
 // Text drawn in the world (a word painted on the door mat), sorted like a sprite.

@@ -12,6 +12,14 @@
 #include "daycycle/GameManager.h"
 #include "audio/AudioEvents.h"
 #include "barbers/AutomaticCutter.h"
+#include "barbers/BarberChar.h"
+#include "barbers/CutOrder.h"
+#include "barbers/HairCuts.h"
+#include "barbers/Tool.h"
+#include "barbers/tools.h"
+#include "platform/Animator.h"
+#include "shop/Tool_Shop.h"
+#include "ui_motion/barberButtonsPanel.h"
 #include "barbers/objectPool.h"
 #include "customers/CustomerEvents.h"
 #include "customers/CustomerMovement.h"
@@ -53,11 +61,6 @@ constexpr Vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kLeft{0, 0.5f};
 float gWorld = 1;
 
 Vec3 world(Vec3 art) { return art * gWorld; }
-
-CameraView readView(const SceneData& d) {
-    Vec3 p = d.at("position").vec3();
-    return {{p.x * gWorld, p.y * gWorld, p.z}, d.number("size") * gWorld};
-}
 
 SpriteRenderer& addSprite(Scene& scene, const std::string& name, const std::string& sprite,
                           const std::string& layer, int order, Vec3 pos, Vec2 pivot) {
@@ -147,16 +150,21 @@ void buildShopScene(Scene& scene) {
     auto& music = buildSounds(scene);
     buildLanguage(scene);
 
-    // Camera.
+    // Camera: a rig that moves between the views and a carrier whose z is the zoom.
     SceneObject& camObj = scene.createObject("Main Camera");
     camObj.addComponent<Camera>();
     auto& zoom = camObj.addComponent<CameraZoom>();
+    SceneObject& carrier = scene.createObject("ZoomCarrier");
+    zoom.newcam = &carrier;
+    zoom.oldcam = &camObj;
     SceneData cam = shop.at("camera");
-    zoom.menuView = readView(cam.at("menu"));
-    zoom.upgradeView = readView(cam.at("upgrade"));
-    zoom.playView = readView(cam.at("play"));
-    zoom.moveSeconds = cam.number("moveSeconds");
-    zoom.snapTo(zoom.menuView);
+    for (size_t i = 0; i < 9; ++i) zoom.Target[i] = world(cam.at("Target").at(i).vec3());
+    for (auto& t : zoom.Target) t.z = -10;
+    zoom.speed = cam.number("speed");
+    if (auto e = easeFromName(cam.string("easeIN"))) zoom.easeIN = *e; else cam.at("easeIN").fail("is no curve name");
+    if (auto e = easeFromName(cam.string("easeOut"))) zoom.easeOut = *e; else cam.at("easeOut").fail("is no curve name");
+    zoom.snapToMainMenu();
+    scene.createObject("ZoomOut").addComponent<ZoomOut>();
 
     // The shop as a stage.
     SceneData scenery = shop.at("scenery");
@@ -308,6 +316,254 @@ void buildShopScene(Scene& scene) {
     auto pauseBtn = ui::iconButton(hud, "PauseButton", kTopRight, {-44, 44}, 80,
                                    "sprites/ui/button_round.svg", "sprites/ui/icon_pause.svg");
     pauseBtn.button->bind(&pausePanel, &inGamePausePanel::BTN_Pause, "inGamePausePanel.BTN_Pause");
+
+    // ---- haircuts: hairstyles, cutting orders, tools, the cutting menu ----
+    auto& haircuts = scene.createObject("HairCuts").addComponent<HairCuts>();
+    {
+        SceneData hs = SceneData::load("data/hairstyles.json").at("hairstyles");
+        if (hs.size() != 18) hs.fail("must list the 18 hairstyles");
+        for (size_t i = 0; i < hs.size(); ++i) {
+            SceneData h = hs.at(i);
+            SceneObject& o = scene.createObject("HairStyle" + std::to_string(i), &haircuts.object());
+            auto& style = o.addComponent<HairStyle>();
+            style.id = static_cast<int>(i);
+            style.displayName = h.string("name");
+            style.UnlockReq = h.at("UnlockReq").integer();
+            style.smallHair_spr = h.string("small");
+            style.CalCosts();
+            auto& changer = o.addComponent<haircut_spriteChanger>();
+            changer.smallHair_spr = h.string("smallHair_spr");
+            changer.medLargeHair_spr = h.string("medLargeHair_spr");
+            changer.Wrong_small_spr = h.string("Wrong_small_spr");
+            changer.Wrong_medLarge_spr = h.string("Wrong_medLarge_spr");
+            style.changer = &changer;
+            haircuts.hairstyles.push_back(&style);
+        }
+    }
+    for (auto& def : CutOrder::definitions())
+        scene.createObject(def.name).addComponent<CutOrder>(def.name, def.steps, def.autoSteps);
+    auto& toolRegistry = scene.createObject("tools").addComponent<tools>();
+
+    // The set-up panel at the right of a close-up: the request, the tools and the way back.
+    SceneObject& setup = ui::rect(root, "BarberSetUP", {1, 0.5f}, {-20, 30}, {430, 600}, {1, 0.5f});
+    ui::group(setup);
+    setup.setActive(false);
+    gm.BarberSetUP_OBJ = &setup;
+    auto& cmenu = setup.addComponent<cuttingMenu>();
+    cmenu._gameObject_obj = &setup;
+    ui::image(setup, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
+    SceneObject& reqRow = ui::rect(setup, "Request", kTop, {0, 22}, {390, 96}, {0.5f, 0});
+    SceneObject& reqText = ui::rect(reqRow, "HairstyleRequest_TMP", kLeft, {10, 0}, {240, 60}, {0, 0.5f});
+    cmenu.HairstyleRequest_TMP = &ui::label(reqText, "", 30, ui::kTealDark);
+    cmenu.HairstyleRequest_TMP->hAlign = HAlign::Left;
+    SceneObject& reqPic = ui::rect(reqRow, "requestIMG", {1, 0.5f}, {-10, 0}, {96, 96}, {1, 0.5f});
+    auto& reqImg = ui::image(reqPic, "sprites/ui/button_round.svg");
+    reqImg.preserveAspect = true;
+    SceneObject& reqStyle = ui::rect(reqPic, "Style", kCenter, {0, 0}, {80, 80});
+    auto& requestPicture = ui::image(reqStyle, "");
+    requestPicture.preserveAspect = true;
+    requestPicture.raycastTarget = false;
+    SceneObject& grid = ui::rect(setup, "Tools", kTop, {0, 130}, {400, 380}, {0.5f, 0});
+    gm.cuttingMenu_obj = &grid;
+    {
+        SceneData ts = SceneData::load("data/tools.json").at("tools");
+        for (size_t i = 0; i < ts.size(); ++i) {
+            SceneData t = ts.at(i);
+            std::string name = t.string("name");
+            float col = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
+            SceneObject& btnObj = ui::rect(grid, "Tool_" + name, kTopLeft, {14 + col * 128, 4 + row * 126}, {118, 118}, {0, 0});
+            auto& bg = ui::image(btnObj, "sprites/ui/tool_button.svg");
+            auto& shop = btnObj.addComponent<Tool_Shop>();
+            shop.whichTool = static_cast<WhichTool>(t.at("kind").integer());
+            shop.lvl1WaitTime = t.at("times").at(0).number();
+            shop.lvl2WaitTime = t.at("times").at(1).number();
+            shop.lvl3WaitTime = t.at("times").at(2).number();
+            shop.lvl4WaitTime = t.at("times").at(3).number();
+            auto& tool = btnObj.addComponent<Tool>();
+            tool.toolsData = &shop;
+            tool.whichTool = toolName(shop.whichTool);
+            auto& b = btnObj.addComponent<Button>();
+            b.targetGraphic = &bg;
+            b.bind(&tool, &Tool::BTN_Pressed, buttonAddress("Tool", tool.whichTool, "BTN_Pressed"));
+            SceneObject& iconObj = ui::rect(btnObj, "Icon", kCenter, {0, -6}, {70, 70});
+            auto& icon = ui::image(iconObj, t.string("sprite"));
+            icon.preserveAspect = true;
+            icon.raycastTarget = false;
+            tool.Bg_img_obj = &iconObj;
+            SceneObject& busy = ui::rect(btnObj, "Busy", kCenter, {0, -10}, {104, 40});
+            tool.busy_text = &ui::label(busy, "", 22, ui::kTealDark);
+            tool.BusyTxt_obj = &busy;
+            SceneObject& barObj = ui::rect(btnObj, "Bar", kBottom, {0, -18}, {90, 16}, {0.5f, 1});
+            ui::image(barObj, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.8f;
+            SceneObject& fillObj = ui::fullScreen(barObj, "Fill");
+            auto& fill = ui::image(fillObj, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
+            fill.sliceScale = 0.8f;
+            fill.fillMethod = FillMethod::Horizontal;
+            tool.bar = &fill;
+            tool.toolProgressBar_obj = &barObj;
+            tool.strechObj = &btnObj.addComponent<StrechTextOBJ>();
+            auto& pulse = btnObj.addComponent<toolBTNScale>();
+            pulse.actualTool = &tool;
+            tool.bTNScale = &pulse;
+            toolRegistry.toolButtons.push_back(&tool);
+        }
+    }
+    auto zoomBack = ui::iconButton(setup, "BackButton", kBottom, {0, -56}, 88, "sprites/ui/button_round.svg",
+                               "sprites/ui/icon_arrow_left.svg");
+    zoomBack.button->bind(ZoomOut::GET, &ZoomOut::BTN_ZoomOutBarberChair, "ZoomOut.BTN_ZoomOutBarberChair");
+    gm.cuttMenuBackBTN_obj = zoomBack.obj;
+
+    // The barber buttons along the bottom of the play screen, one per chair.
+    SceneObject& bbp = ui::rect(root, "BarberButtonsPanel", kBottom, {0, 0}, {860, 130}, {0.5f, 1});
+    ui::group(bbp);
+    auto& buttonsPanel = bbp.addComponent<barberButtonsPanel>();
+    buttonsPanel._gameObject_obj = &bbp;
+    buttonsPanel.shownY = shop.at("hud").number("barberButtonsY");
+    buttonsPanel.hiddenY = 200;
+    bbp.transform.localPosition.y = buttonsPanel.hiddenY;
+    SceneData bcData2 = shop.at("barberChairs");
+    const char* names[3] = {"Arthur", "Lerato", "Edwil"};
+    for (int n = 1; n <= 3; ++n) {
+        Barber& b = *chairs.station(n);
+        b.barberChair = chairs.chair(n);
+        b.whichBarberChair = n - 1;
+        b.whichBarberChar = n;
+        auto& character = b.object().addComponent<BarberChar>();
+        character.BarberName = names[n - 1];
+        character.Barber_id = n;
+        b.barber = &character;
+        b.SetBTNText(character.BarberName, character.currentLvL);
+        b.Attention_spr = "sprites/ui/state_attention.svg";
+        b.Next_spr = "sprites/ui/state_next.svg";
+        b.Complete_spr = "sprites/ui/state_complete.svg";
+        b.Busy_spr = "sprites/ui/state_busy.svg";
+        b.requestIMG_img = &requestPicture;
+        SceneObject& slot = ui::rect(bbp, "BarberButton" + std::to_string(n), kTopLeft,
+                                     {8 + static_cast<float>(n - 1) * 284, 8}, {270, 112}, {0, 0});
+        b.BarberBTN_obj = &slot;
+        auto& anim = slot.addComponent<Animator>();
+        anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
+        anim.addState("ScalingLoopButton", {1.0f, true, [](SceneObject& o, float t) {
+                                                float k = 1 + 0.06f * std::sin(t * 6.2831853f);
+                                                o.transform.localScale = {k, k, 1};
+                                            }, "", false});
+        SceneObject& playStuff = ui::fullScreen(slot, "Play_Stuff");
+        b.Play_Stuff = &playStuff;
+        auto& bgImg = ui::image(playStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
+        bgImg.sliceScale = 0.8f;
+        b.BarberBTN_img = &bgImg;
+        auto& button = playStuff.addComponent<Button>();
+        button.targetGraphic = &bgImg;
+        button.bind(&b, &Barber::BTN_Barber, buttonAddress("Barber", std::to_string(n), "BTN_Barber"));
+        b.barberButton = &button;
+        SceneObject& nameObj = ui::rect(playStuff, "Name", kTopLeft, {22, 12}, {160, 40}, {0, 0});
+        b.barberName_TMP = &ui::label(nameObj, "", 28, ui::kCream);
+        b.barberName_TMP->hAlign = HAlign::Left;
+        b.barberName_TMP->outline = 1.5f;
+        b.barberName_TMP->outlineColor = Color::hex(0x173536);
+        SceneObject& lvlObj = ui::rect(playStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
+        b.barberLvl_TMP = &ui::label(lvlObj, "", 22, ui::kBrass);
+        b.barberLvl_TMP->hAlign = HAlign::Left;
+        SceneObject& icoObj = ui::rect(playStuff, "ico_icon", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+        auto& ico = ui::image(icoObj, b.Next_spr);
+        ico.preserveAspect = true;
+        ico.raycastTarget = false;
+        b.BTN_icon_img = &ico;
+        b.ico_icon_obj = &icoObj;
+        SceneObject& toolObj = ui::rect(playStuff, "ico_Tool", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+        auto& toolIco = ui::image(toolObj, "sprites/ui/state_busy.svg");
+        toolIco.preserveAspect = true;
+        toolIco.raycastTarget = false;
+        b.ico_Tool_obj = &toolObj;
+        SceneObject& coinObj = ui::rect(playStuff, "ico_coin", {1, 0}, {-70, 6}, {40, 40}, {1, 0});
+        ui::image(coinObj, "sprites/ui/coin_zar.svg").raycastTarget = false;
+        b.ico_coin_obj = &coinObj;
+        SceneObject& meter = ui::rect(playStuff, "haircutmeter", kBottom, {-30, -14}, {170, 14}, {0.5f, 1});
+        ui::image(meter, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.7f;
+        SceneObject& meterFill = ui::fullScreen(meter, "Fill");
+        auto& mf = ui::image(meterFill, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
+        mf.sliceScale = 0.7f;
+        mf.fillMethod = FillMethod::Horizontal;
+        mf.raycastTarget = false;
+        b.haircutmeter_bar = &mf;
+        SceneObject& storeStuff = ui::fullScreen(slot, "Store_Stuff");
+        b.Store_Stuff = &storeStuff;
+        storeStuff.setActive(false);
+
+        // Over the chair: the speech bubble, the busy cloud, the step bar and floating texts.
+        Vec2 seat = bcData2.at("positions").at(static_cast<size_t>(n - 1)).vec2();
+        auto& bubble = addSprite(scene, "SpeechBubble" + std::to_string(n), "sprites/ui/speech_bubble.svg", "Front", 10,
+                                 {seat.x + 0.55f, seat.y + 2.55f, 0}, {0.5f, 0});
+        bubble.size = {1.5f * gWorld, 0.75f * gWorld};
+        b.SpeechBouble_obj = &bubble.object();
+        SceneObject& bubbleText = scene.createObject("SpeechText", &bubble.object());
+        bubbleText.transform.localPosition = {0, 0.43f * gWorld, 0};
+        auto& bt = bubbleText.addComponent<WorldText>();
+        bt.size = 0.22f * gWorld;
+        bt.color = Color::hex(0x1f4e4f);
+        bt.sortingLayer = "Front";
+        bt.orderInLayer = 11;
+        b.SpeechBoubleText_TMP = &bt;
+        auto& cloud = addSprite(scene, "BusyCloud" + std::to_string(n), "sprites/ui/busy_cloud.svg", "Front", 9,
+                                {seat.x - 0.55f, seat.y + 2.45f, 0}, {0.5f, 0});
+        cloud.size = {0.9f * gWorld, 0.58f * gWorld};
+        b.busyCloud_obj = &cloud.object();
+        auto& barBack = addSprite(scene, "StepBar" + std::to_string(n), "sprites/ui/bar_small_back.svg", "Front", 9,
+                                  {seat.x - 0.5f, seat.y + 2.3f, 0}, {0, 0.5f});
+        barBack.size = {1.0f * gWorld, 0.14f * gWorld};
+        auto& barFill = addSprite(scene, "StepBarFill", "sprites/ui/bar_small_fill.svg", "Front", 10,
+                                  {0, 0, 0}, {0, 0.5f});
+        barFill.object().setParent(&barBack.object());
+        barFill.object().transform.localPosition = {0, 0, 0};
+        barFill.size = barBack.size;
+        b.haircutbar_obj = &barBack.object();
+        b.haircutbar_img = &barFill;
+        for (int k = 0; k < 2; ++k) {
+            SceneObject& ft = scene.createObject(k == 0 ? "FloatingPayment" : "FloatingTip");
+            ft.transform.localPosition = world({seat.x, seat.y + 1.9f + 0.35f * k, 0});
+            auto& text = ft.addComponent<WorldText>();
+            text.size = 0.32f * gWorld;
+            text.sortingLayer = "Front";
+            text.orderInLayer = 20;
+            text.color = Color::hex(0x2f8f5b, 0);
+            Vec3 base = ft.transform.localPosition;
+            float rise = 0.6f * gWorld;
+            auto& fa = ft.addComponent<Animator>();
+            fa.addState("hidden", {1, true, [](SceneObject& o, float) {
+                                       if (auto* w = o.getComponent<WorldText>()) w->color.a = 0;
+                                   }, "", false});
+            fa.addState("play", {1.4f, false, [base, rise](SceneObject& o, float t) {
+                                     o.transform.localPosition = base + Vec3{0, rise * t, 0};
+                                     if (auto* w = o.getComponent<WorldText>()) w->color.a = t < 0.7f ? 1 : (1 - t) / 0.3f;
+                                 }, "hidden", false});
+            fa.addTransition("*", "play", "play");
+            fa.play("hidden");
+            (k == 0 ? b.floatingtext_obj : b.floatingtextTip_obj) = &ft;
+        }
+        SceneObject& coins = scene.createObject("CoinBurst" + std::to_string(n));
+        coins.transform.localPosition = world({seat.x, seat.y + 1.2f, 0});
+        auto& burst = coins.addComponent<ParticleBurst>();
+        burst.sprite = "sprites/ui/coin_particle.svg";
+        burst.size = 0.22f * gWorld;
+        burst.speedMin = 2.0f * gWorld;
+        burst.speedMax = 3.4f * gWorld;
+        burst.gravity = -7.0f * gWorld;
+        burst.sortingLayer = "Front";
+        b.coinEffect_efx = &burst;
+        SceneObject& hair = scene.createObject("HairBall" + std::to_string(n));
+        hair.transform.localPosition = world({seat.x - 0.05f, seat.y + 1.55f, 0});
+        auto& hb = hair.addComponent<ParticleBurst>();
+        hb.sprite = "sprites/ui/hair_clump.svg";
+        hb.size = 0.14f * gWorld;
+        hb.lifetime = 0.8f;
+        hb.speedMin = 0.4f * gWorld;
+        hb.speedMax = 1.0f * gWorld;
+        hb.angleMin = 20;
+        hb.angleMax = 160;
+        hb.gravity = -3.0f * gWorld;
+        b.hairBall_obj = &hb;
+        b.chairIsTouching = b.object().getComponentInChildren<getCustomer>(true);
+    }
 
     // The door sign pops up over the shop at day start and at closing time.
     SceneObject& sign = ui::rect(root, "DoorSign", kTop, {0, 250}, {100, 84});
@@ -519,7 +775,7 @@ void buildShopScene(Scene& scene) {
     loadingScreen.panel = &loading;
     loadingScreen.ls_txt = &ui::label(loadText, "", 32, ui::kCream, false);
     loadingScreen.Move(true);
-    zoom.snapTo(zoom.menuView);
+    zoom.snapToMainMenu();
 
     // What scripts and tests can observe.
     Engine::get().addDumpProvider("GameManager", [] {
@@ -592,6 +848,15 @@ void buildShopScene(Scene& scene) {
                             {"isBarberBusy", b->isBarberBusy},
                             {"StartCut", b->StartCut},
                             {"CustomerRequest", b->CustomerRequest},
+                            {"BSHairCutCost_val", b->BSHairCutCost_val},
+                            {"CuttingStage_val", b->CuttingStage_val},
+                            {"MaxCuttingStage_val", b->MaxCuttingStage_val},
+                            {"hairstylePercentage_val", b->hairstylePercentage_val},
+                            {"WrongHairCut", b->WrongHairCut},
+                            {"isBarberZoomIN", b->isBarberZoomIN},
+                            {"barberDayExp", b->barberDayExp},
+                            {"paymentText", b->lastPaymentText},
+                            {"tipText", b->lastTipText},
                             {"isBarberChairUnlocked", c && c->isBarberChairUnlocked}});
         }
         return list;

@@ -1,0 +1,63 @@
+#pragma once
+// The 18 hairstyles with their prices, pictures and the picture change near the end of a cut.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace tw {
+
+class CustomerHairStyle;
+
+// Switches a seated customer's hair picture once all steps but the last are done.
+class haircut_spriteChanger : public Component {
+public:
+    std::string Wrong_small_spr, Wrong_medLarge_spr, smallHair_spr, medLargeHair_spr;
+    void ChangeSprites(int Barber, CustomerHairStyle& customerHairStyle);
+};
+
+class HairStyle : public Component {
+public:
+    int id = 0;
+    std::string displayName;
+    int UnlockReq = 1;      // player level needed
+    int UnlockPrice = 0;
+    int HairCutCost = 68;   // base price of the haircut
+    std::string smallHair_spr;  // the small picture (request bubble, catalogue)
+    haircut_spriteChanger* changer = nullptr;
+
+    // Price and haircut cost from the level requirement.
+    void CalCosts();
+};
+
+class HairCuts : public Component {
+public:
+    static HairCuts* GET;
+    std::vector<HairStyle*> hairstyles;  // index = hairstyle id
+    std::string Small_Hair, Medium_Hair, Large_Hair;
+    HairStyle* style(int id) const {
+        return id >= 0 && id < static_cast<int>(hairstyles.size()) ? hairstyles[static_cast<size_t>(id)] : nullptr;
+    }
+
+protected:
+    void awake() override { GET = this; }
+    void start() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+class cuttingMenu : public Component {
+public:
+    static cuttingMenu* GET;
+    SceneObject* _gameObject_obj = nullptr;
+    class TextLabel* HairstyleRequest_TMP = nullptr;
+
+protected:
+    void awake() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+}  // namespace tw

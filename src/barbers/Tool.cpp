@@ -1,0 +1,128 @@
+#include "barbers/Tool.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/Barber.h"
+#include "barbers/BarberChar.h"
+#include "barbers/CameraZoom.h"
+#include "barbers/tools.h"
+#include "daycycle/GameManager.h"
+#include "frontend/setLanguage.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+#include "shop/Tool_Shop.h"
+#include "ui_motion/StrechTextOBJ.h"
+
+namespace tw {
+namespace {
+Barber* station(int n) { return BarberChairManager::GET ? BarberChairManager::GET->station(n) : nullptr; }
+}  // namespace
+
+void Tool::start() {
+    GM = GameManager::GET;
+    if (!toolsData) toolsData = object().getComponent<Tool_Shop>();
+    if (toolsData) whichTool = toolName(toolsData->whichTool);
+}
+
+void Tool::busyLook(bool busy, float fill) {
+    if (BusyTxt_obj) BusyTxt_obj->setActive(busy);
+    if (toolProgressBar_obj) toolProgressBar_obj->setActive(busy);
+    if (Bg_img_obj) Bg_img_obj->setActive(!busy);
+    if (bar) bar->fillAmount = busy ? fill : 0;
+}
+
+void Tool::update() {
+    if (!GM) GM = GameManager::GET;
+    if (busy_text) busy_text->text = currentWords().busy;
+    WhichBarberChair = GM ? GM->whichBarberchair : 0;
+    Barber* b = station(WhichBarberChair);
+    if (b && b->isButtonActive && b->whichBarberToolActive == whichTool) busyLook(true, b->CuttingPercentage_val);
+    else busyLook(false, 0);
+    if (toolsData) {
+        int level = toolsData->Tool_UpgradeLVL_val;
+        if (level >= 1 && level <= 4) {
+            for (int i = 0; i < 4; ++i)
+                if (item_lvl_obj[static_cast<size_t>(i)]) item_lvl_obj[static_cast<size_t>(i)]->setActive(level == i + 1);
+            const float times[4] = {toolsData->lvl1WaitTime, toolsData->lvl2WaitTime, toolsData->lvl3WaitTime,
+                                    toolsData->lvl4WaitTime};
+            WorkingTime = times[level - 1];
+        }
+    }
+    if (b && b->StartCut && bTNScale) bTNScale->pauseTween();
+}
+
+void Tool::BTN_Pressed() {
+    int n = WhichBarberChair;
+    Barber* b = station(n);
+    if (!b) return;
+    if (b->isButtonActive) {
+        if (strechObj) strechObj->startRoutine(strechObj->flashRed());
+        playSfx("error_sfx");
+        return;
+    }
+    busyLook(true, 0);
+    b->whichBarberToolActive = whichTool;
+    int s = b->CuttingStage_val;
+    float skill = 0;
+    if (b->barber) {
+        if (tools::isCuttingTool(whichTool)) skill = b->barber->cuttingEdgeAmount;
+        else if (tools::isComb(whichTool)) skill = b->barber->UntangledAmount;
+    }
+    b->CompleteCutTime_val = WorkingTime - WorkingTime * skill;
+    b->CutTime_val = 0;
+    b->StartCut = true;
+    b->setBarberAnimation(1);
+    b->isButtonActive = true;
+    if (s >= 0 && s < static_cast<int>(b->CuttingStagePlayer.size())) {
+        b->CuttingStagePlayer[static_cast<size_t>(s)] = whichTool;
+        if (whichTool.empty() || b->CuttingOrder[static_cast<size_t>(s)] != b->CuttingStagePlayer[static_cast<size_t>(s)]) {
+            playSfx("error_sfx");
+            b->WrongHairCut = true;
+        } else {
+            playSfx("click_sfx");
+        }
+    }
+    if (b->CuttingStage_val == b->secondLastStage_val && b->isBarberZoomIN && ZoomOut::GET)
+        ZoomOut::GET->BTN_ZoomOutBarberChair();
+}
+
+void toolBTNScale::start() {
+    GM = GameManager::GET;
+    if (!actualTool) actualTool = object().getComponent<Tool>();
+    pulse_ = Engine::get().tweens().scale(object(), Large_size, speed).setLoopPingPong().id();
+    pauseTween();
+}
+
+void toolBTNScale::playTween() {
+    Engine::get().tweens().resume(pulse_);
+    pulsing_ = true;
+}
+
+void toolBTNScale::pauseTween() {
+    Engine::get().tweens().pause(pulse_);
+    object().transform.localScale = {1, 1, 1};
+    pulsing_ = false;
+}
+
+void toolBTNScale::WhichToolisNext() {
+    if (!GM || !actualTool) return;
+    Barber* b = station(GM->whichBarberchair);
+    if (!b) return;
+    if (b->StartCut) {
+        pauseTween();
+        return;
+    }
+    int s = b->CuttingStage_val;
+    bool next = s >= 0 && s < static_cast<int>(b->CuttingOrder.size()) && !actualTool->whichTool.empty() &&
+                b->CuttingOrder[static_cast<size_t>(s)] == actualTool->whichTool;
+    if (next && !pulsing_) playTween();
+    if (!next && pulsing_) pauseTween();
+}
+
+void toolBTNScale::update() {
+    if (!GM) GM = GameManager::GET;
+    WhichToolisNext();
+}
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+#pragma once
+// A tool button of the cutting menu: each press starts one timed step with that tool at the
+// station the player works at; the next tool the order asks for pulses as a hint.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tw {
+
+class GameManager;
+class Tool_Shop;
+class SceneObject;
+class UIImage;
+class TextLabel;
+class StrechTextOBJ;
+class toolBTNScale;
+
+class Tool : public Component {
+public:
+    std::string whichTool;
+    GameManager* GM = nullptr;
+    Tool_Shop* toolsData = nullptr;
+    SceneObject* BusyTxt_obj = nullptr;
+    SceneObject* toolProgressBar_obj = nullptr;
+    SceneObject* Bg_img_obj = nullptr;
+    UIImage* bar = nullptr;
+    float WorkingTime = 0;
+    int WhichBarberChair = 0;
+    StrechTextOBJ* strechObj = nullptr;
+    toolBTNScale* bTNScale = nullptr;
+    std::array<SceneObject*, 4> item_lvl_obj{};
+    TextLabel* busy_text = nullptr;
+
+    void BTN_Pressed();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void busyLook(bool busy, float fill);
+};
+
+class toolBTNScale : public Component {
+public:
+    Vec3 Large_size{1.12f, 1.12f, 1};
+    float speed = 0.5f;
+    GameManager* GM = nullptr;
+    Tool* actualTool = nullptr;
+
+    void playTween();
+    void pauseTween();
+    void WhichToolisNext();
+    bool pulsing() const { return pulsing_; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    int pulse_ = 0;
+    bool pulsing_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#include "barbers/tools.h"
+
+#include "barbers/Tool.h"
+
+namespace tw {
+
+tools* tools::GET = nullptr;
+
+Tool* tools::find(const std::string& name) const {
+    for (auto* t : toolButtons)
+        if (t->whichTool == name) return t;
+    return nullptr;
+}
+
+float tools::workingTime(const std::string& name) const {
+    Tool* t = find(name);
+    return t ? t->WorkingTime : 0;
+}
+
+bool tools::isCuttingTool(const std::string& n) {
+    return n == electricClipper || n == ElectricTrimmer || n == Scissor || n == StraightRazor;
+}
+
+bool tools::isComb(const std::string& n) { return n == AfroComb || n == HairComb; }
+
+}  // namespace tw

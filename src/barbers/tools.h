@@ -1,0 +1,38 @@
+#pragma once
+// The tool names, and the registry of the tool buttons.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace tw {
+
+class Tool;
+
+class tools : public Component {
+public:
+    static tools* GET;
+    static inline const std::string AfroComb = "AfroComb";
+    static inline const std::string DusterBrush = "DusterBrush";
+    static inline const std::string electricClipper = "electricClipper";
+    static inline const std::string ElectricTrimmer = "ElectricTrimmer";
+    static inline const std::string HairComb = "HairComb";
+    static inline const std::string Scissor = "Scissor";
+    static inline const std::string StraightRazor = "StraightRazor";
+
+    std::vector<Tool*> toolButtons;
+    Tool* find(const std::string& name) const;
+    float workingTime(const std::string& name) const;
+
+    static bool isCuttingTool(const std::string& name);
+    static bool isComb(const std::string& name);
+
+protected:
+    void awake() override { GET = this; }
+    void start() override { GET = this; }
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+}  // namespace tw
