@@ -10,6 +10,7 @@ namespace tw {
 void StrechTextOBJ::start() {
     speed = 0.05f;
     if (!text) text = object().getComponent<TextLabel>();
+    if (!Button_img) Button_img = object().getComponent<UIImage>();
 }
 
 void StrechTextOBJ::FirstBouc() {
@@ -33,10 +34,12 @@ void StrechTextOBJ::step(int n) {
 }
 
 Routine StrechTextOBJ::flashRed() {
-    if (text)
-        text->color = Engine::get().random().range(1, 3) == 1 ? TWcolors::Red1_color : TWcolors::Red2_color;
+    Color red = Engine::get().random().range(1, 3) == 1 ? TWcolors::Red1_color : TWcolors::Red2_color;
+    if (text) text->color = red;
+    else if (Button_img) Button_img->color = red;
     co_await WaitSeconds{speed};
     if (text) text->color = BaseColor;
+    else if (Button_img) Button_img->color = Color::white();
 }
 
 }  // namespace tw

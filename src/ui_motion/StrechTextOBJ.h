@@ -14,6 +14,7 @@ public:
     float speed = 0.05f;
     Color BaseColor = Color::hex(0x2b2420);
     TextLabel* text = nullptr;
+    UIImage* Button_img = nullptr;  // found on the same object; tinted by the red flash when there is no text
 
     void FirstBouc();
     // A timed routine: the caller starts it.

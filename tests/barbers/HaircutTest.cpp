@@ -1,0 +1,313 @@
+// A haircut at a work station: price, tip, payment and penalty, cutting orders, step times
+// with skills, moods and patience.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "audio/SoundEffectsManager.h"
+#include "barbers/AutomaticCutter.h"
+#include "barbers/Barber.h"
+#include "barbers/BarberChar.h"
+#include "barbers/CutOrder.h"
+#include "barbers/HairCuts.h"
+#include "barbers/Tool.h"
+#include "barbers/tools.h"
+#include "customers/CustomerEmotions.h"
+#include "customers/CustomerEvents.h"
+#include "customers/Customerbehavior.h"
+#include "customers/getCustomer.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/ZAR.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+#include "shop/Tool_Shop.h"
+#include "ui_motion/StrechTextOBJ.h"
+
+using namespace tw;
+using tw::test::TestEngine;
+
+namespace {
+
+// One station with a hairstyle of cost 10 and a barber of level 3 (a price of 23), and a
+// customer seated in its chair.
+struct StationFixture {
+    TestEngine t;
+    Barber* station = nullptr;
+    BarberChar* barber = nullptr;
+    Customerbehavior* customer = nullptr;
+    GameDifficulty* mode = nullptr;
+    std::map<std::string, Tool*> toolsByName;
+
+    StationFixture() {
+        t.build([this](Scene& s) {
+            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
+            for (const char* n : {"click_sfx", "error_sfx", "ding_sfx", "cash_sfx", "back_sfx"})
+                sfx.sounds.push_back({n, std::string(n) + ".wav", 1, false});
+            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            s.createObject("events").addComponent<CustomerEvents>();
+            auto& gm = s.createObject("gm").addComponent<GameManager>();
+            gm.barberExp = 10;
+            s.createObject("zar").addComponent<ZAR>();
+            mode = &s.createObject("mode").addComponent<GameDifficulty>();
+            auto& cuts = s.createObject("cuts").addComponent<HairCuts>();
+            auto& style = s.createObject("style").addComponent<HairStyle>();
+            style.HairCutCost = 10;
+            cuts.hairstyles = {&style};
+            auto& reg = s.createObject("tools").addComponent<tools>();
+            for (auto kind : {WhichTool::HairCombs, WhichTool::ElectricClipper, WhichTool::DusterBrush}) {
+                SceneObject& o = s.createObject("tool");
+                auto& shop = o.addComponent<Tool_Shop>();
+                shop.whichTool = kind;
+                shop.lvl1WaitTime = kind == WhichTool::HairCombs ? 4 : kind == WhichTool::ElectricClipper ? 10 : 3;
+                o.addComponent<UIImage>();
+                auto& tool = o.addComponent<Tool>();
+                tool.toolsData = &shop;
+                tool.whichTool = toolName(kind);
+                tool.strechObj = &o.addComponent<StrechTextOBJ>();
+                reg.toolButtons.push_back(&tool);
+                toolsByName[tool.whichTool] = &tool;
+            }
+            for (auto& def : CutOrder::definitions())
+                s.createObject(def.name).addComponent<CutOrder>(def.name, def.steps, def.autoSteps);
+            auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
+            SceneObject& st = s.createObject("station");
+            station = &st.addComponent<Barber>();
+            station->automaticCutter = &st.addComponent<AutomaticCutter>();
+            auto& chair = st.addComponent<BarberChair>();
+            chair.isBarberChairUnlocked = true;
+            station->barberChair = &chair;
+            barber = &st.addComponent<BarberChar>();
+            barber->currentLvL = 3;
+            station->barber = barber;
+            chairs.barber1Data = station;
+            chairs.barberChair1Data = &chair;
+            SceneObject& seat = s.createObject("seat", &st);
+            station->chairIsTouching = &seat.addComponent<getCustomer>();
+            station->chairIsTouching->barber = station;
+            customer = &s.createObject("customer").addComponent<Customerbehavior>();
+        });
+        t.frames(1);
+        GameManager::GET->StartBusiness();
+        customer->GM = GameManager::GET;
+        customer->whichBarberchair = 1;
+        customer->CustomerOrderNumber = 99;  // never called again
+        customer->whatishedoing = Whatishedoing::busy;
+        ZAR::z->Zar = 100;
+        t.frames(1);
+    }
+    // Sits the customer down: the order and the price are set as on arrival.
+    void seat(int startHair = 0, int request = 0) {
+        customer->startHair = static_cast<StartHair>(startHair);
+        customer->customerReq = request;
+        station->BarStoolStates = barStoolStates::WaitingForBarber;
+        station->CustomerRequest = request;
+        CutOrder::find(CutOrder::orderFor(startHair, request))->HairCutProcess(1);
+        station->getHairCutPrice();
+        station->automaticCutter->CustomerStartHair = startHair + 1;
+        GameManager::GET->bank = 10;
+        GameManager::GET->whichBarberchair = 1;
+    }
+    void press(const std::string& tool) {
+        toolsByName[tool]->BTN_Pressed();
+    }
+    // Runs a short cut to the end, pressing the given tools when the station is ready.
+    void cut(const std::vector<std::string>& presses) {
+        for (auto& p : presses) {
+            press(p);
+            for (int i = 0; i < 60 * 12 && station->StartCut; ++i) t.frames(1);
+        }
+        t.seconds(1.1);  // the finish comes a second after the last step
+    }
+    std::string lastSound() {
+        auto& h = t.engine.audio().history();
+        return h.empty() ? "" : h.back().clip;
+    }
+};
+
+}  // namespace
+
+TEST(Haircut, PriceTipPaymentAndPenaltyByMoodAndMode) {
+    struct Case {
+        const char* what;
+        Emotion mood;
+        int mode;
+        bool wrongTool;
+        float walletAfterTip, income, walletAfter;
+        const char* paymentText;
+    };
+    std::vector<Case> cases = {
+        {"happy, manual", Emotion::Lvl4, 0, false, 102, 23, 125, "+23"},
+        {"happy, automatic", Emotion::Lvl4, 1, false, 102, 9, 111, "+9"},
+        {"wrong tool, angriest", Emotion::Lvl1, 0, true, 100, 8, 96, "-4"},
+        {"second-best mood", Emotion::Lvl3, 0, false, 100, 19, 119, "+19"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationFixture f;
+        f.mode->gameMode = c.mode;
+        f.seat();
+        EXPECT_FLOAT_EQ(f.station->BSHairCutCost_val, 23);
+        f.customer->EmotionsLVL = c.mood;
+        if (c.mode == 1) {
+            f.station->automaticCutter->Automatic();
+            f.t.seconds(4 + 10 + 3 + 1.5);
+        } else {
+            f.cut({"HairComb", c.wrongTool ? "DusterBrush" : "electricClipper", "DusterBrush"});
+        }
+        ASSERT_EQ(f.station->BarStoolStates, barStoolStates::Done);
+        EXPECT_EQ(f.station->WrongHairCut, c.wrongTool);
+        EXPECT_FLOAT_EQ(ZAR::z->Zar, c.walletAfterTip);
+        if (c.mood == Emotion::Lvl4) EXPECT_EQ(f.station->lastTipText, "+2 Tip");
+        f.station->BTN_Barber();
+        EXPECT_FLOAT_EQ(GameManager::GET->totalincometoday_float, c.income);
+        EXPECT_FLOAT_EQ(ZAR::z->Zar, c.walletAfter);
+        EXPECT_EQ(f.station->lastPaymentText, c.paymentText);
+        EXPECT_EQ(f.station->BarStoolStates, barStoolStates::NextActive);
+        EXPECT_EQ(GameManager::GET->bank, 0);
+    }
+}
+
+TEST(Haircut, BarberExperiencePerCutByMode) {
+    struct Case {
+        int mode;
+        bool wrong;
+        float exp;
+    };
+    for (auto c : std::vector<Case>{{0, false, 10}, {0, true, 2.5f}, {1, false, 4}}) {
+        StationFixture f;
+        f.mode->gameMode = c.mode;
+        f.seat();
+        if (c.mode == 1) {
+            f.station->automaticCutter->Automatic();
+            f.t.seconds(18.5);
+        } else {
+            f.cut({"HairComb", c.wrong ? "HairComb" : "electricClipper", "DusterBrush"});
+        }
+        EXPECT_FLOAT_EQ(f.station->barberDayExp, c.exp) << "mode " << c.mode << (c.wrong ? " wrong" : "");
+    }
+}
+
+TEST(CuttingOrders, ChosenByStartHairAndRequest) {
+    struct Case {
+        int hair, request;
+        const char* order;
+    };
+    for (auto c : std::vector<Case>{{0, 0, "small_CutOrder3"}, {0, 1, "small_CutOrder3"}, {0, 2, "small_CutOrder4"},
+                                    {0, 11, "small_CutOrder4"}, {0, 3, "small_CutOrder5"}, {0, 17, "small_CutOrder5"},
+                                    {1, 0, "med_CutOrder5_1"}, {1, 11, "med_CutOrder5_2"}, {1, 10, "med_CutOrder7"},
+                                    {1, 12, "med_CutOrder7"}, {2, 1, "Large_CutOrder6"}, {2, 2, "Large_CutOrder7"},
+                                    {2, 9, "Large_CutOrder8"}, {0, 18, ""}, {2, 18, ""}, {1, -1, ""}}) {
+        EXPECT_EQ(CutOrder::orderFor(c.hair, c.request), c.order) << c.hair << "/" << c.request;
+    }
+    // Every order ends with the brush; only two automatic sequences differ from the manual ones.
+    std::vector<std::string> differing;
+    for (auto& d : CutOrder::definitions()) {
+        EXPECT_EQ(d.steps.back(), "DusterBrush") << d.name;
+        EXPECT_EQ(d.steps.size(), d.autoSteps.size()) << d.name;
+        if (d.steps != d.autoSteps) differing.push_back(d.name);
+    }
+    EXPECT_EQ(differing, (std::vector<std::string>{"small_CutOrder4", "med_CutOrder5_1"}));
+    auto& d4 = CutOrder::definitions()[1];
+    EXPECT_EQ(d4.autoSteps[2], "electricClipper");
+    EXPECT_EQ(d4.steps[2], "StraightRazor");
+}
+
+TEST(Tools, StepTimesFollowTheBarbersSkills) {
+    StationFixture f;
+    f.barber->cuttingEdgeAmount = 0.15f;
+    f.barber->UntangledAmount = 0.06f;
+    f.seat();
+    struct Case {
+        const char* tool;
+        float seconds;
+    };
+    for (auto c : std::vector<Case>{{"electricClipper", 8.5f}, {"HairComb", 3.76f}, {"DusterBrush", 3.0f}}) {
+        f.station->isButtonActive = false;
+        f.press(c.tool);
+        EXPECT_NEAR(f.station->CompleteCutTime_val, c.seconds, 1e-4) << c.tool;
+        f.station->StartCut = false;
+    }
+}
+
+TEST(Tools, APressWhileAStepRunsIsRefusedWithARedFlash) {
+    StationFixture f;
+    f.seat();
+    f.press("HairComb");
+    EXPECT_EQ(f.lastSound(), "click_sfx.wav");
+    int stage = f.station->CuttingStage_val;
+    f.press("electricClipper");
+    EXPECT_EQ(f.lastSound(), "error_sfx.wav");
+    EXPECT_EQ(f.station->whichBarberToolActive, "HairComb");  // the running step is untouched
+    auto* img = f.toolsByName["electricClipper"]->object().getComponent<UIImage>();
+    EXPECT_GT(img->color.r, 0.7f);
+    EXPECT_LT(img->color.g, 0.4f);  // red for the flash...
+    f.t.seconds(0.1);
+    EXPECT_EQ(img->color, Color::white());  // ...and back
+    EXPECT_EQ(f.station->CuttingStage_val, stage);
+}
+
+TEST(Tools, AutomaticSmallCutOrder4RunsItsOwnSequence) {
+    StationFixture f;
+    f.mode->gameMode = 1;
+    f.seat(0, 2);
+    std::vector<std::pair<std::string, float>> steps;
+    f.station->automaticCutter->Automatic();
+    for (int i = 0; i < 60 * 40 && f.station->BarStoolStates != barStoolStates::Done; ++i) {
+        if (f.station->StartCut && (steps.empty() || f.station->CutTime_val == 0))
+            steps.push_back({f.station->whichBarberToolActive, f.station->CompleteCutTime_val});
+        f.t.frames(1);
+    }
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[1], (std::pair<std::string, float>{"electricClipper", 10}));
+    EXPECT_EQ(steps[2], (std::pair<std::string, float>{"electricClipper", 10}));
+    EXPECT_EQ(steps[3], (std::pair<std::string, float>{"DusterBrush", 3}));
+}
+
+TEST(Patience, MoodBandsHaveGapsThatKeepTheMood) {
+    TestEngine t;
+    Customerbehavior* c = nullptr;
+    CustomerEmotions* e = nullptr;
+    t.build([&](Scene& s) {
+        SceneObject& o = s.createObject("customer");
+        c = &o.addComponent<Customerbehavior>();
+        e = &o.addComponent<CustomerEmotions>();
+    });
+    t.frames(1);
+    c->whatishedoing = Whatishedoing::busy;
+    struct Case {
+        float xp;
+        Emotion mood;
+    };
+    for (auto k : std::vector<Case>{{0, Emotion::Lvl4}, {283, Emotion::Lvl4}, {283.5f, Emotion::Lvl4},
+                                    {284, Emotion::Lvl3}, {567, Emotion::Lvl3}, {567.5f, Emotion::Lvl3},
+                                    {568, Emotion::Lvl2}, {849.5f, Emotion::Lvl2}, {850, Emotion::Lvl1},
+                                    {600, Emotion::Lvl2}, {283.5f, Emotion::Lvl2}}) {
+        c->EmotionsXP = k.xp;
+        e->Emotions();
+        EXPECT_EQ(c->EmotionsLVL, k.mood) << k.xp;
+    }
+    // Reaching the top while waiting sends the customer out; elsewhere it only angers it.
+    c->whatishedoing = Whatishedoing::Waiting;
+    c->EmotionsXP = 850;
+    e->Emotions();
+    EXPECT_EQ(c->whatishedoing, Whatishedoing::StormOUT_WC);
+}
+
+TEST(Patience, AtTheBarberChairCharismaSlowsTheWait) {
+    struct Case {
+        float charisma, after10s;
+    };
+    for (auto k : std::vector<Case>{{0, 150}, {0.5f, 75}, {1, 0}}) {
+        StationFixture f;
+        auto& emotions = f.customer->object().addComponent<CustomerEmotions>();
+        f.customer->emotions = &emotions;
+        f.barber->CharismaAmount = k.charisma;
+        f.station->StartCut = false;
+        f.customer->whatishedoing = Whatishedoing::WaitingAtBarber;
+        f.customer->EmotionsXP = 0;
+        f.t.frames(1);  // the chair publishes its level
+        f.customer->EmotionsXP = 0;
+        f.t.seconds(10);
+        EXPECT_NEAR(f.customer->EmotionsXP, k.after10s, 1.0) << "charisma " << k.charisma;
+    }
+}
