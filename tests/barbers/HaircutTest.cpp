@@ -11,6 +11,10 @@
 #include "barbers/HairCuts.h"
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
+#include "barbers/CameraZoom.h"
+#include "customers/CustomerHairStyle.h"
+#include "platform/Sprite.h"
+#include "ui_motion/GUITween.h"
 #include "customers/CustomerEmotions.h"
 #include "customers/CustomerEvents.h"
 #include "customers/Customerbehavior.h"
@@ -310,4 +314,121 @@ TEST(Patience, AtTheBarberChairCharismaSlowsTheWait) {
         f.t.seconds(10);
         EXPECT_NEAR(f.customer->EmotionsXP, k.after10s, 1.0) << "charisma " << k.charisma;
     }
+}
+
+TEST(Tools, TheNextToolPulsesAndAWrongToolShowsTheWrongHairNearTheEnd) {
+    StationFixture f;
+    // Hints live on the tool buttons.
+    for (auto& [name, tool] : f.toolsByName) {
+        auto& pulse = tool->object().addComponent<toolBTNScale>();
+        pulse.actualTool = tool;
+        tool->bTNScale = &pulse;
+    }
+    f.seat(0, 0);  // small_CutOrder3: HairComb, electricClipper, DusterBrush
+    auto* hair = f.customer->object().addComponent<SpriteRenderer>().object().getComponent<SpriteRenderer>();
+    auto& hs = f.customer->object().addComponent<CustomerHairStyle>();
+    hs.customer = f.customer;
+    hs.BaseHair = hair;
+    HairCuts::GET->hairstyles[0]->changer = &HairCuts::GET->hairstyles[0]->object().addComponent<haircut_spriteChanger>();
+    auto* changer = HairCuts::GET->hairstyles[0]->changer;
+    changer->smallHair_spr = "finished.svg";
+    changer->Wrong_small_spr = "wrong.svg";
+    hair->sprite = "start.svg";
+    f.t.frames(2);
+    auto pulsing = [&](const char* tool) { return f.toolsByName[tool]->bTNScale->pulsing(); };
+    EXPECT_TRUE(pulsing("HairComb"));
+    EXPECT_FALSE(pulsing("electricClipper"));
+    f.press("HairComb");
+    f.t.frames(2);
+    EXPECT_FALSE(pulsing("HairComb"));  // no hint while a step runs
+    f.t.seconds(4.1);
+    EXPECT_TRUE(pulsing("electricClipper"));
+    EXPECT_EQ(hair->sprite, "start.svg");
+    f.press("DusterBrush");  // the wrong tool at step 2
+    f.t.seconds(3.1);
+    EXPECT_TRUE(f.station->WrongHairCut);
+    EXPECT_EQ(f.station->CuttingStage_val, 2);
+    EXPECT_TRUE(pulsing("DusterBrush"));  // the hint moves on to step 3's tool
+    EXPECT_EQ(hair->sprite, "wrong.svg");  // all steps but the last are done
+}
+
+TEST(Camera, CloseUpsFrameTheChairByModeAndZoomOutRestoresTheStation) {
+    TestEngine t;
+    CameraZoom* zoom = nullptr;
+    GameDifficulty* mode = nullptr;
+    Barber* b2 = nullptr;
+    t.build([&](Scene& s) {
+        s.createObject("gm").addComponent<GameManager>();
+        mode = &s.createObject("mode").addComponent<GameDifficulty>();
+        auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
+        b2 = &s.createObject("station2").addComponent<Barber>();
+        chairs.barber2Data = b2;
+        SceneObject& cam = s.createObject("camera");
+        cam.addComponent<Camera>();
+        zoom = &cam.addComponent<CameraZoom>();
+        zoom->oldcam = &cam;
+        zoom->newcam = &s.createObject("carrier");
+        zoom->newcam->transform.localPosition.z = 10.5f;  // at the playing view
+        for (size_t i = 0; i < 9; ++i) zoom->Target[i] = {static_cast<float>(i) * 10, 1, -10};
+        s.createObject("zoomout").addComponent<ZoomOut>();
+    });
+    t.frames(1);
+    struct Case {
+        int mode;
+        float x;
+    };
+    for (auto c : std::vector<Case>{{0, 60}, {1, 50}}) {
+        mode->gameMode = c.mode;
+        zoom->MoveCam_toBS2();
+        t.seconds(0.45);
+        EXPECT_GT(Camera::main->orthographicSize, 3.0f);  // still on its way
+        t.seconds(0.5);
+        EXPECT_FLOAT_EQ(Camera::main->orthographicSize, 3);
+        EXPECT_FLOAT_EQ(zoom->object().transform.localPosition.x, c.x) << "mode " << c.mode;
+        zoom->MoveCam_toBarberShopPlay();
+        t.seconds(1);
+        EXPECT_FLOAT_EQ(Camera::main->orthographicSize, 10.5f);
+    }
+    // Zooming out between steps asks for attention again; during a step the station stays busy.
+    for (bool stepRuns : {false, true}) {
+        GameManager::GET->whichBarberchair = 2;
+        b2->isBarberZoomIN = true;
+        b2->StartCut = stepRuns;
+        ZoomOut::GET->BTN_ZoomOutBarberChair();
+        EXPECT_FALSE(b2->isBarberZoomIN);
+        EXPECT_EQ(b2->BarStoolStates, stepRuns ? barStoolStates::Busy : barStoolStates::WaitingForBarber);
+    }
+}
+
+TEST(PanelTween, SlidesFadesAndHidesAfterTheTransition) {
+    TestEngine t;
+    GUITween* g = nullptr;
+    SceneObject* panel = nullptr;
+    t.build([&](Scene& s) {
+        panel = &s.createObject("panel");
+        panel->addComponent<RectTransform>();
+        auto& group = panel->addComponent<CanvasGroup>();
+        g = &panel->addComponent<GUITween>();
+        g->_gameObject = panel;
+        g->canvasgroupA = &group;
+        g->motion = TweenMotion::LeftRight;
+        g->tweenDirection = TweenDirection::Y;
+        g->IN = 0;
+        g->OUT = -500;
+    });
+    g->Move_IN(false);
+    t.seconds(0.1);
+    EXPECT_TRUE(panel->activeSelf());
+    t.seconds(0.2);
+    EXPECT_FLOAT_EQ(panel->transform.localPosition.y, -500);
+    EXPECT_FLOAT_EQ(panel->getComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_FALSE(panel->activeSelf());
+    g->motion = TweenMotion::Scale;
+    panel->transform.localScale = {0, 0, 0};
+    g->Move_IN(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(panel->getComponent<CanvasGroup>()->alpha, 0);
+    t.seconds(0.3);
+    EXPECT_EQ(panel->transform.localScale, (Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(panel->getComponent<CanvasGroup>()->alpha, 1);
 }
