@@ -5,6 +5,10 @@
 #include "audio/SoundEffectsManager.h"
 #include "barbers/AutomaticCutter.h"
 #include "barbers/BarberChar.h"
+#include "barbers/BarberEvents.h"
+#include "barbers/barberAnimation.h"
+#include "barbers/barberMenu.h"
+#include "barbers/barberPool.h"
 #include "barbers/CameraZoom.h"
 #include "barbers/HairCuts.h"
 #include "barbers/TWcolors.h"
@@ -188,6 +192,7 @@ void Barber::BTN_Barber() {
                     if (c->CustomerOrderNumber == GM->nextCustomer) next = c;
                 if (!next || next->whatishedoing != Whatishedoing::MoveTowardsChair) GM->TotalCustomersWaiting -= 1;
             }
+            if (barber && barber->char_Anime) barber->char_Anime->TurnChar(1);
             if (barberButton) barberButton->interactable = false;
             BarStoolStates = barStoolStates::Wait;
             break;
@@ -221,6 +226,7 @@ void Barber::BTN_Barber() {
             if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
             break;
         case barStoolStates::Done: {
+            if (barber && barber->char_Anime) barber->char_Anime->TurnChar(0);
             if (gameMode() == 1) BSHairCutCost_val = ZAR::RoundAmount(BSHairCutCost_val * 0.4f);
             GM->totalincometoday_float += BSHairCutCost_val;
             if (WrongHairCut) {
@@ -243,6 +249,29 @@ void Barber::BTN_Barber() {
     }
 }
 
+void Barber::setBarberAnimation(int state) {
+    barberAnimationState = state;
+    if (BarberEvents::be) BarberEvents::be->SetBarberAnimation(whichBarberChair, state);
+}
+
+void Barber::LoadBarber() {
+    // Loading the chairs again (after a reset) must not put a second barber at the chair.
+    if (barber && barber->object().activeInHierarchy()) return;
+    if (barberPool::bp) barberPool::bp->SpwnBarber(whichBarberChar, whichBarberChair, this);
+}
+
+void Barber::BTN_CallBarberMenu() {
+    auto* m = barberMenu::GET;
+    if (!m || !barber) return;
+    m->Selected_Barber = barber;
+    m->wb = barber->Barber_id;
+    barber->menu = m;
+    barber->SetMenuText();
+    playSfx("click_sfx");
+    m->BarberMenu_MoveIN();
+    if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+}
+
 void Barber::ResetBarber() {
     setBarberAnimation(0);
     StartCut = false;
@@ -263,13 +292,7 @@ void Barber::SetBTNText(const std::string& Name, int lvl) {
 }
 
 void Barber::SaveBarberDayExp() {
-    if (!barber) return;
-    barber->currentXP += barberDayExp;
-    if (barber->currentXP >= barber->MaxXP) {
-        barber->currentXP -= barber->MaxXP;
-        barber->currentLvL += 1;
-        barber->SkillPoints += 1;
-    }
+    if (barber) barber->addExp(barberDayExp);
 }
 
 void Barber::refreshButton() {
@@ -315,6 +338,8 @@ void Barber::refreshButton() {
     if (haircutbar_obj) haircutbar_obj->setActive(gameMode() == 1 && StartCut);
     if (barberName_TMP) barberName_TMP->text = barberBTN_name;
     if (barberLvl_TMP) barberLvl_TMP->text = barberBTN_lvl;
+    if (storeName_TMP) storeName_TMP->text = barberBTN_name;
+    if (storeLvl_TMP) storeLvl_TMP->text = barberBTN_lvl;
     // The button pulses while the player is wanted here.
     if (BarberBTN_obj && barberChair && barberChair->isBarberChairUnlocked) {
         if (auto* anim = BarberBTN_obj->getComponent<Animator>()) {

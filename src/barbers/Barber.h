@@ -66,6 +66,8 @@ public:
     UIImage* BTN_icon_img = nullptr;
     TextLabel* barberName_TMP = nullptr;
     TextLabel* barberLvl_TMP = nullptr;
+    TextLabel* storeName_TMP = nullptr;  // the button's face in the upgrade shop
+    TextLabel* storeLvl_TMP = nullptr;
     std::string Attention_spr, Busy_spr, Next_spr, Complete_spr;
     UIImage* haircutmeter_bar = nullptr;
     SceneObject* ico_coin_obj = nullptr;
@@ -86,7 +88,9 @@ public:
     SceneObject* floatingtextTip_obj = nullptr;
     UIImage* requestIMG_img = nullptr;
 
+    void LoadBarber();
     void BTN_Barber();
+    void BTN_CallBarberMenu();
     void ResetBarber();
     void SetBTNText(const std::string& Name, int lvl);
     void SetBarberHairstyle(int whatHairStyle) { CustomerRequest = whatHairStyle; }
@@ -95,8 +99,8 @@ public:
     void addCustomerExp(float amount) { barberDayExp += amount; }
     void SaveBarberDayExp();
     float CharismaAmount() const;
-    // The barber figure's animation: 0 idle, 1 cutting.
-    void setBarberAnimation(int state) { barberAnimationState = state; }
+    // The barber figure's animation through the barber hub: 0 idle, 1 cutting.
+    void setBarberAnimation(int state);
     int barberAnimationState = 0;
     // Last texts shown by the floating labels, for the state dump.
     std::string lastPaymentText, lastTipText;

@@ -1,22 +1,86 @@
 #pragma once
-// A barber character as the work station sees it: its level and its skill amounts.
+// A barber character: level, experience, skill points and three skills (Cutting Edge and
+// Untangled shorten tool steps, Charisma slows impatience at this barber's chair), stored
+// under keys built from the barber's name.
 #include <string>
 
 #include "platform/Component.h"
 
 namespace tw {
 
+class Barber;
+class GameManager;
+class SortingGroup;
+class barberAnimation;
+class barberMenu;
+
 class BarberChar : public Component {
 public:
-    std::string BarberName;
     int Barber_id = 0;
+    int whichBarberChair = 0;
     int currentLvL = 1;
     float currentXP = 0;
-    float MaxXP = 100;
+    int MaxXP = 73;
+    std::string BarberName;
     int SkillPoints = 0;
-    float cuttingEdgeAmount = 0;  // shortens cutting tools' steps, 0..1
-    float UntangledAmount = 0;    // shortens combs' steps, 0..1
-    float CharismaAmount = 0;     // slows impatience at this barber's chair, 0..1
+    int RespecSkillpoints = 0;
+    int cuttingEdgeLVL = 0;
+    float cuttingEdgeAmount = 0;
+    int UntangledLVL = 0;
+    float UntangledAmount = 0;
+    int CharismaLVL = 0;
+    float CharismaAmount = 0;
+    int Head = 0, Nose = 0, Hair = 0, Ear = 0;
+    GameManager* GM = nullptr;
+    barberAnimation* char_Anime = nullptr;
+    SortingGroup* SG = nullptr;
+    Barber* workStation = nullptr;
+    int cuttingEdge_cost = 1, Untangled_cost = 1, Charisma_cost = 1;
+    barberMenu* menu = nullptr;
+    float skillmultiplier = 0.03f;
+    std::string SaveBarberLvL, SaveSkillPoints, SaveRespecSkillPoints, SaveBarberXP, SaveMasterCutter,
+        SaveCharisma, SaveUntangled;
+    float maxSkillLVL = 17;
+    float LVLUP_exp = 0;
+
+    // Builds the key names from the name (done when created; call again if the name is set later).
+    void nameKeys();
+    void LoadBarber(int wbc);
+    void LoadData();
+    void SaveBarber();
+    void ResetData();
+    void RemoveBarber();
+    void Set_BTN_Text();
+    void ChangeAnimation(int wbc, int Anime);
+    void SetSortingGroup(int barber, int sg);
+    void SetMenuText();
+    void ShowText();
+    void CuttingEdgeinfo();
+    void UntangledInfo();
+    void Charismainfo();
+    void setProgressBars();
+    void getLVLUP_EXP_Amount();
+    void LvlUp_CuttingEdge(int b);
+    void LvlUp_Untangled(int b);
+    void LvlUp_Charisma(int b);
+    void RespecBarber(int b);
+    void GetEXP(int b);
+    void addExp(float amount);
+    void setSkillButtonsTrue();
+    void setBarberFace();
+    // The level-up rule: at most one level a call.
+    void levelUpOnce();
+    // The benefit text of the next level of Cutting Edge or Untangled in the current language.
+    std::string skillSubHeader(bool cuttingEdge, int level) const;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    void skillRow(int level, class TextLabel* progress, class SceneObject* button);
+    bool boostSubscribed_ = false;
 };
 
 }  // namespace tw

@@ -9,7 +9,12 @@
 #include "barbers/CameraZoom.h"
 #include "customers/CustomerSpwner.h"
 #include "daycycle/GameEvents.h"
+#include "ads_social/AdsManager.h"
 #include "daycycle/GameDifficulty.h"
+#include "daycycle/Grade.h"
+#include "daycycle/gameOverPanel.h"
+#include "persistence/SaveGame.h"
+#include "platform/Sprite.h"
 #include "daycycle/PlayerDays.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
@@ -64,7 +69,10 @@ void GameManager::onDestroy() {
     if (GET == this) GET = nullptr;
 }
 
-void GameManager::start() { GET = this; }
+void GameManager::start() {
+    GET = this;
+    customerDayGrade_str = CalStoreGrade(0, customerDayGrade_str);
+}
 
 void GameManager::LoadGameManager() {
     if (BarberSetUP_OBJ) BarberSetUP_OBJ->setActive(false);
@@ -313,20 +321,43 @@ void GameManager::HideBlur() {
 
 // ---- end of the day ----
 
+std::string GameManager::CalStoreGrade(float score, const std::string& unchanged) {
+    if (!std::isfinite(score)) return unchanged;
+    float s = ZAR::RoundAmount(score);
+    if (s > 101) return unchanged;
+    if (s >= 80) return "A";
+    if (s >= 70) return "B";
+    if (s >= 60) return "C";
+    if (s >= 50) return "D";
+    if (s >= 40) return "E";
+    return "FAIL";
+}
+
 void GameManager::ReportUI_MoveIn() {
     IngameBarberShopUI_MoveOut();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
-    if (ReportDay_TMP)
-        ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
+    if (ReportDay_TMP) ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
     if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);
     if (playerLVL::GET) playerLVL::GET->LevelUp();
+    if (auto* g = Grade::GET) {
+        g->currentGrade += totalgrade_val;
+        g->TotalGrade += TodaysTotalCustomer;
+        g->SaveGradeData();
+    }
+    // A day without customers has no score: the letter stays that of the last report, and
+    // nothing that is not a number is kept or written.
+    bool scored = TodaysTotalCustomer > 0;
+    float score = scored ? ZAR::RoundAmount(totalgrade_val / static_cast<float>(TodaysTotalCustomer) * 100.0f) : 0;
+    scored = scored && std::isfinite(score);
+    if (scored) storeGrade_val = score;
+    customerDayGrade_str = CalStoreGrade(scored ? score : std::nanf(""), customerDayGrade_str);
+    if (ReportGrade_TMP) ReportGrade_TMP->text = currentWords().customerReport + " : " + customerDayGrade_str;
+    if (scored && SaveGame::GET) SaveGame::GET->SaveDayGrade();
     if (Saves::sv) Saves::sv->SavePlayerData();
     ShowBlur();
-    if (ReportPanel_obj) {
-        ReportPanel_obj->setActive(true);
-        ReportPanel_obj->transform.localScale = {0.6f, 0.6f, 1};
-        tweens().scale(*ReportPanel_obj, {1, 1, 1}, SpeedUI).setEase(Ease::OutBack);
-        tweens().alpha(*ReportPanel_obj, 1, SpeedUI).setFrom(0.0f);
+    if (gameOverPanel::GET) {
+        gameOverPanel::GET->Move_IN(WhichPanel::Report);
+        gameOverPanel::GET->Move_IN(WhichPanel::X2Reward);
     }
 }
 
@@ -345,12 +376,34 @@ void GameManager::BTN_Report_Close() {
         Saves::sv->SavePlayerData();
         Saves::sv->SaveBarberCharData();
     }
-    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
-    HideBlur();
-    if (ReportPanel_obj) {
-        SceneObject& panel = *ReportPanel_obj;
-        tweens().alpha(panel, 0, SpeedUI).setOnComplete([&panel] { panel.setActive(false); });
+    if (auto* b = station(1)) {
+        b->SaveBarberDayExp();
+        b->barberDayExp = 0;
     }
+    for (int n = 2; n <= 3; ++n)
+        if (chairUnlocked(n))
+            if (auto* b = station(n)) {
+                b->SaveBarberDayExp();
+                b->barberDayExp = 0;
+            }
+    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
+    if (gameOverPanel::GET) gameOverPanel::GET->Move_Out(WhichPanel::Report);
+}
+
+void GameManager::doubleRewardButton() {
+    if (!AdsManager::ads) return;
+    AdsManager::ads->rewardAdType = RewardAdType::x2Reward;
+    AdsManager::ads->ShowRewardedAd();
+}
+
+Routine GameManager::rewardPlayer() {
+    co_await WaitSeconds{0.2f};
+    if (ZAR::z) ZAR::z->UseZar(totalincometoday_float, 1);
+    totalincometoday_float *= 2;
+    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);
+    if (Saves::sv) Saves::sv->SavePlayerData();
+    if (rewardCoins) rewardCoins->emit(20);
+    if (gameOverPanel::GET) gameOverPanel::GET->Move_Out(WhichPanel::X2Reward);
 }
 
 }  // namespace tw

@@ -74,6 +74,8 @@ public:
     TextLabel* ReportDay_TMP = nullptr;
     TextLabel* ReportIncome_TMP = nullptr;
     TextLabel* currentLVL_TMP = nullptr;
+    TextLabel* ReportGrade_TMP = nullptr;
+    class ParticleBurst* rewardCoins = nullptr;
     TextLabel* XP_TMP = nullptr;
     class UIImage* XP_Bar_img = nullptr;
     float hudShownY = 16, hudHiddenY = -90;
@@ -106,6 +108,10 @@ public:
     void ReportUI_MoveIn();
     void ReportText();
     void BTN_Report_Close();
+    void doubleRewardButton();
+    Routine rewardPlayer();
+    // The day letter of a score (up to 101); above that or not a number leaves it unchanged.
+    static std::string CalStoreGrade(float score, const std::string& unchanged);
 
     // True while the camera is zoomed in on any of the three stations.
     bool anyStationZoomedIn() const;

@@ -1,5 +1,56 @@
 #include "daycycle/Grade.h"
 
+#include <cmath>
+
+#include "daycycle/ZAR.h"
+#include "frontend/setLanguage.h"
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+
 namespace tw {
+
 Grade* Grade::GET = nullptr;
+
+std::string Grade::CalStoreGrade(float score, const std::string& unchanged) {
+    if (!std::isfinite(score)) return unchanged;
+    float s = ZAR::RoundAmount(score);
+    if (s > 100) return unchanged;
+    if (s >= 80) return "A";
+    if (s >= 70) return "B";
+    if (s >= 60) return "C";
+    if (s >= 50) return "D";
+    if (s >= 40) return "E";
+    return "F";
+}
+
+void Grade::update() {
+    if (gradeHeader_TMP) gradeHeader_TMP->text = currentWords().grade;
+    if (TotalGrade != 0) {
+        float score = ZAR::RoundAmount(currentGrade / static_cast<float>(TotalGrade) * 100.0f);
+        if (std::isfinite(score)) storeGrade_val = score;
+    }
+    letter = CalStoreGrade(storeGrade_val, letter);
+    if (Grade_TMP) Grade_TMP->text = letter;
+}
+
+void Grade::StartUP() {
+    auto& store = Engine::get().settings();
+    TotalGrade = store.getInt(SaveTotalGrade);
+    currentGrade = store.getFloat(SaveCurrentGrade);
+    if (!std::isfinite(currentGrade) || currentGrade < 0) currentGrade = 0;
+    if (TotalGrade < 0) TotalGrade = 0;
+}
+
+void Grade::ResetGrade() {
+    TotalGrade = 10;
+    currentGrade = 6;
+    SaveGradeData();
+}
+
+void Grade::SaveGradeData() {
+    auto& store = Engine::get().settings();
+    store.setInt(SaveTotalGrade, TotalGrade);
+    if (std::isfinite(currentGrade)) store.setFloat(SaveCurrentGrade, currentGrade);
+}
+
 }  // namespace tw

@@ -1,17 +1,35 @@
 #pragma once
-// The shop's overall grade over all days, as a whole-number percentage. It drives how often
-// customers arrive. New games start at 60.
+// The shop's overall grade over all days: the sum of the customers' grades over the number of
+// customers, as a whole-number percentage and a letter. It drives how often customers arrive.
+#include <string>
+
 #include "platform/Component.h"
 
 namespace tw {
 
+class TextLabel;
+
 class Grade : public Component {
 public:
     static Grade* GET;
+    int TotalGrade = 10;       // customers counted
+    float currentGrade = 6;    // sum of their grades
     float storeGrade_val = 60;
+    std::string SaveTotalGrade = "SaveTotalGrade";
+    std::string SaveCurrentGrade = "SaveCurrentGrade";
+    std::string letter = "C";
+    TextLabel* Grade_TMP = nullptr;
+    TextLabel* gradeHeader_TMP = nullptr;
+
+    void StartUP();
+    void ResetGrade();
+    void SaveGradeData();
+    // The shop letter of a score; a score above 100 or not a number leaves it unchanged.
+    static std::string CalStoreGrade(float score, const std::string& unchanged);
 
 protected:
     void awake() override { GET = this; }
+    void update() override;
     void onDestroy() override {
         if (GET == this) GET = nullptr;
     }

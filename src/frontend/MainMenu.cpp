@@ -154,7 +154,7 @@ void MainMenu::UPgradeUI_MoveOut() {
     SceneObject& ui = *UPgradeUI_GUI_OBJ;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(ui);
-    tw.moveY(ui, 160, transSpeed).setEase(Ease::InQuad).setOnComplete([&ui] { ui.setActive(false); });
+    tw.moveY(ui, -160, transSpeed).setEase(Ease::InQuad).setOnComplete([&ui] { ui.setActive(false); });
     tw.alpha(ui, 0, transSpeed).setFrom(1.0f);
 }
 

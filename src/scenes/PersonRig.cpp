@@ -1,5 +1,7 @@
 #include "scenes/PersonRig.h"
 
+#include "barbers/BarberChar.h"
+#include "barbers/barberAnimation.h"
 #include "customers/CustomerEmotions.h"
 #include "customers/CustomerHairStyle.h"
 #include "customers/CustomerMovement.h"
@@ -75,6 +77,54 @@ std::vector<Part> readParts(const SceneData& rig) {
     return parts;
 }
 
+// The person's parts as scene objects under `root`, parents first; drawn parts get a sprite
+// renderer. Every part is handed to the pose.
+struct BuiltParts {
+    std::map<std::string, SceneObject*> made;
+    std::map<std::string, SpriteRenderer*> renderers;
+};
+
+BuiltParts buildParts(SceneObject& root, const std::vector<Part>& parts, PersonPose& pose) {
+    BuiltParts out;
+    Scene& scene = root.scene();
+    auto build = [&](const Part& p, const std::string& name) {
+        SceneObject* parent = p.parent == "root" ? &root : out.made.at(p.parent);
+        SceneObject& o = scene.createObject(name, parent);
+        o.transform.localPosition = {p.position.x, p.position.y, 0};
+        if (p.scale != 1) o.transform.localScale = {p.scale, p.scale, 1};
+        out.made[name] = &o;
+        pose.parts[name] = &o;
+        pose.restPositions[name] = o.transform.localPosition;
+        if (p.drawn) {
+            auto& sr = o.addComponent<SpriteRenderer>();
+            sr.pivot = p.pivot;
+            sr.orderInLayer = p.order;
+            sr.pixelsPerUnit = 100;
+            out.renderers[name] = &sr;
+        }
+    };
+    // Parents first: the rig lists its parts in no particular order.
+    std::vector<bool> built(parts.size(), false);
+    for (size_t done = 0, pass = 0; done < parts.size() && pass <= parts.size(); ++pass)
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Part& p = parts[i];
+            if (built[i] || (p.parent != "root" && !out.made.count(p.parent))) continue;
+            build(p, p.name);
+            if (p.name == "eyes") build(p, "eyes_closed");
+            built[i] = true;
+            ++done;
+        }
+    return out;
+}
+
+void checkParents(const SceneData& rig, const std::vector<Part>& parts) {
+    for (auto& p : parts) {
+        bool found = p.parent == "root";
+        for (auto& q : parts) found |= q.name == p.parent;
+        if (!found) rig.at("parts").at(p.name).fail("has the parent \"" + p.parent + "\", which is no part");
+    }
+}
+
 }  // namespace
 
 Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routesPtr) {
@@ -101,18 +151,12 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const v
     SceneData hs = c.at("hair_start");
     std::string hairS = hs.string("Small"), hairM = hs.string("Medium"), hairL = hs.string("Large");
     int sets = rig.at("customer").at("sets").integer();
-    for (size_t i = 0; i < moods.size() && i < 4; ++i) (void)i;
     if (mouths.size() < 4 || moods.size() < 4 || brows.size() < 4)
         rig.at("customer").fail("needs four mouths, brows and mood icons, angriest first");
     auto* routes = static_cast<const CustomerRoutes*>(routesPtr);
-    for (auto& p : parts) {
-        bool found = p.parent == "root";
-        for (auto& q : parts) found |= q.name == p.parent;
-        if (!found) rig.at("parts").at(p.name).fail("has the parent \"" + p.parent + "\", which is no part");
-    }
+    checkParents(rig, parts);
 
     return [=](SceneObject& root) {
-        Scene& scene = root.scene();
         root.transform.localScale = {worldScale, worldScale, 1};
         auto& group = root.addComponent<SortingGroup>();
         group.sortingLayer = "outSide";
@@ -122,35 +166,7 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const v
         pose.poses = poses;
         pose.managedElsewhere = {"cape", "tool", "tool_back", "moustache", "eyes", "eyes_closed", "beard"};
 
-        std::map<std::string, SceneObject*> made;
-        std::map<std::string, SpriteRenderer*> renderers;
-        auto build = [&](const Part& p, const std::string& name) {
-            SceneObject* parent = p.parent == "root" ? &root : made.at(p.parent);
-            SceneObject& o = scene.createObject(name, parent);
-            o.transform.localPosition = {p.position.x, p.position.y, 0};
-            if (p.scale != 1) o.transform.localScale = {p.scale, p.scale, 1};
-            made[name] = &o;
-            pose.parts[name] = &o;
-            pose.restPositions[name] = o.transform.localPosition;
-            if (p.drawn) {
-                auto& sr = o.addComponent<SpriteRenderer>();
-                sr.pivot = p.pivot;
-                sr.orderInLayer = p.order;
-                sr.pixelsPerUnit = 100;
-                renderers[name] = &sr;
-            }
-        };
-        // Parents first: the rig lists its parts in no particular order.
-        std::vector<bool> built(parts.size(), false);
-        for (size_t done = 0, pass = 0; done < parts.size() && pass <= parts.size(); ++pass)
-            for (size_t i = 0; i < parts.size(); ++i) {
-                const Part& p = parts[i];
-                if (built[i] || (p.parent != "root" && !made.count(p.parent))) continue;
-                build(p, p.name);
-                if (p.name == "eyes") build(p, "eyes_closed");
-                built[i] = true;
-                ++done;
-            }
+        auto [made, renderers] = buildParts(root, parts, pose);
         auto sprite = [&](const std::string& part, const std::string& file) {
             if (renderers.count(part)) renderers[part]->sprite = file;
         };
@@ -228,6 +244,73 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const v
         anim.addTransition("*", "idle", "idle");
         behaviour.Animation = &anim;
         pose.play("walk");
+    };
+}
+
+}  // namespace tw
+
+namespace tw {
+
+Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId) {
+    auto parts = readParts(rig);
+    checkParents(rig, parts);
+    std::map<std::string, PersonPose::Pose> poses;
+    SceneData poseList = rig.at("poses");
+    for (auto& [n, v] : poseList.json().items()) poses[n] = readPose(poseList.at(n));
+    SceneData b = rig.at("barbers").at(name);
+    std::map<std::string, std::string> files;
+    SceneData sprites = b.at("sprites");
+    for (auto& [part, v] : sprites.json().items()) files[part] = sprites.string(part);
+    std::string eyesOpen = b.at("eyes").string("open"), eyesClosed = b.at("eyes").string("closed");
+    std::string happy = b.at("mouth").string("happy"), focused = b.at("mouth").string("focused");
+    float figureScale = b.number("scale");
+    SceneData tools = rig.at("tools");
+    std::string mainTool = tools.at(b.at("tools").string("main")).string("sprite");
+    std::string secondTool = tools.at(b.at("tools").string("second")).string("sprite");
+    std::string shadow = rig.at("customer").at("sprites").string("shadow");
+    return [=](SceneObject& root) {
+        float s = worldScale * figureScale;
+        root.transform.localScale = {s, s, 1};
+        auto& group = root.addComponent<SortingGroup>();
+        group.sortingLayer = "Default";
+        group.orderInLayer = 5;
+        group.sortByY = true;
+        auto& pose = root.addComponent<PersonPose>();
+        pose.poses = poses;
+        pose.managedElsewhere = {"eyes", "eyes_closed", "moustache", "hair_start"};
+        auto [made, renderers] = buildParts(root, parts, pose);
+        for (auto& [part, file] : files)
+            if (renderers.count(part)) renderers[part]->sprite = file;
+        auto set = [&](const std::string& part, const std::string& file) {
+            if (renderers.count(part)) renderers[part]->sprite = file;
+        };
+        set("shadow", shadow);
+        set("eyes", eyesOpen);
+        set("eyes_closed", eyesClosed);
+        set("mouth", happy);
+        set("tool_back", mainTool);
+        set("tool", secondTool);
+        for (const char* unused : {"moustache", "mood_icon", "brows", "cape", "legs_sit", "legs_sit_barber", "eyes_closed"})
+            if (made.count(unused)) made[unused]->setActive(false);
+        if (!files.count("beard") && made.count("beard")) made["beard"]->setActive(false);
+        pose.managedElsewhere.push_back("mood_icon");
+        pose.managedElsewhere.push_back("brows");
+        if (!files.count("beard")) pose.managedElsewhere.push_back("beard");
+        auto& character = root.addComponent<BarberChar>();
+        character.BarberName = name;
+        character.Barber_id = barberId;
+        character.nameKeys();
+        auto& anim = root.addComponent<barberAnimation>();
+        anim.anime = &pose;
+        anim.mouth = renderers.count("mouth") ? renderers["mouth"] : nullptr;
+        anim.happyMouth = happy;
+        anim.focusedMouth = focused;
+        character.char_Anime = &anim;
+        character.SG = &group;
+        auto& blink = root.addComponent<barberChar_Blink>();
+        blink.eyesOpen = made.count("eyes") ? made["eyes"] : nullptr;
+        blink.eyesClosed = made.count("eyes_closed") ? made["eyes_closed"] : nullptr;
+        pose.play("barber_idle");
     };
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Builds people from the rig in assets/data/people_rig.json: a customer template for the
 // customer pool.
+#include <string>
+
 #include "platform/Scene.h"
 
 namespace tw {
@@ -10,5 +12,7 @@ struct CustomerRoutesHolder;
 
 // The template of a pooled customer; `routes` must outlive the scene.
 Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routes);
+// The template of a barber character of the rig's "barbers" section.
+Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId);
 
 }  // namespace tw

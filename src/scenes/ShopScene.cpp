@@ -12,7 +12,13 @@
 #include "daycycle/GameManager.h"
 #include "audio/AudioEvents.h"
 #include "barbers/AutomaticCutter.h"
+#include "ads_social/AdsManager.h"
 #include "barbers/BarberChar.h"
+#include "barbers/BarberEvents.h"
+#include "barbers/barberMenu.h"
+#include "barbers/barberPool.h"
+#include "daycycle/gameOverPanel.h"
+#include "ui_motion/GUITween.h"
 #include "barbers/CutOrder.h"
 #include "barbers/HairCuts.h"
 #include "barbers/Tool.h"
@@ -201,6 +207,8 @@ void buildShopScene(Scene& scene) {
     matText.orderInLayer = -39;
 
     scene.createObject("CustomerEvents").addComponent<CustomerEvents>();
+    scene.createObject("BarberEvents").addComponent<BarberEvents>();
+    scene.createObject("AdsManager").addComponent<AdsManager>();
     scene.createObject("Grade").addComponent<Grade>();
 
     // Waiting chairs: one picture per level; a locked chair shows none.
@@ -271,6 +279,22 @@ void buildShopScene(Scene& scene) {
     customerPool.copyName = "Customer";
     customerPool.startAmount = sp.at("poolStartAmount").integer();
     spawner.theCustomerPool = &customerPool;
+
+    // The barbers: one pool per character, standing beside their chairs.
+    auto& barbers = scene.createObject("barberPool").addComponent<barberPool>();
+    barbers.pool.assign(4, nullptr);
+    const char* barberNames[3] = {"Arthur", "Lerato", "Edwil"};
+    for (int id = 1; id <= 3; ++id) {
+        auto& pool = scene.createObject(std::string("Pool") + barberNames[id - 1]).addComponent<objectPool>();
+        pool.objectToPool = barberTemplate(rig, gWorld, barberNames[id - 1], id);
+        pool.copyName = barberNames[id - 1];
+        pool.startAmount = 1;
+        barbers.pool[static_cast<size_t>(id)] = &pool;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        Vec2 seat = bcData.at("positions").at(i).vec2();
+        barbers.Barber_pos[i] = world({seat.x + bcData.number("barberOffsetX"), seat.y, 0});
+    }
     SceneObject& progress = scene.createObject("PlayerProgress");
     auto& zar = progress.addComponent<ZAR>();
     auto& days = progress.addComponent<PlayerDays>();
@@ -428,11 +452,7 @@ void buildShopScene(Scene& scene) {
         b.barberChair = chairs.chair(n);
         b.whichBarberChair = n - 1;
         b.whichBarberChar = n;
-        auto& character = b.object().addComponent<BarberChar>();
-        character.BarberName = names[n - 1];
-        character.Barber_id = n;
-        b.barber = &character;
-        b.SetBTNText(character.BarberName, character.currentLvL);
+        b.SetBTNText(names[n - 1], 1);
         b.Attention_spr = "sprites/ui/state_attention.svg";
         b.Next_spr = "sprites/ui/state_next.svg";
         b.Complete_spr = "sprites/ui/state_complete.svg";
@@ -488,6 +508,23 @@ void buildShopScene(Scene& scene) {
         b.haircutmeter_bar = &mf;
         SceneObject& storeStuff = ui::fullScreen(slot, "Store_Stuff");
         b.Store_Stuff = &storeStuff;
+        auto& storeBg = ui::image(storeStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
+        storeBg.sliceScale = 0.8f;
+        auto& storeButton = storeStuff.addComponent<Button>();
+        storeButton.targetGraphic = &storeBg;
+        storeButton.bind(&b, &Barber::BTN_CallBarberMenu, buttonAddress("Barber", std::to_string(n), "BTN_CallBarberMenu"));
+        SceneObject& storeName = ui::rect(storeStuff, "Name", kTopLeft, {22, 12}, {170, 40}, {0, 0});
+        auto& storeNameLabel = ui::label(storeName, "", 28, ui::kCream);
+        storeNameLabel.hAlign = HAlign::Left;
+        storeNameLabel.outline = 1.5f;
+        storeNameLabel.outlineColor = Color::hex(0x173536);
+        SceneObject& storeLvl = ui::rect(storeStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
+        auto& storeLvlLabel = ui::label(storeLvl, "", 22, ui::kBrass);
+        storeLvlLabel.hAlign = HAlign::Left;
+        SceneObject& storeIcon = ui::rect(storeStuff, "Icon", {1, 0.5f}, {-18, -4}, {66, 66}, {1, 0.5f});
+        ui::image(storeIcon, "sprites/ui/icon_star.svg").preserveAspect = true;
+        b.storeName_TMP = &storeNameLabel;
+        b.storeLvl_TMP = &storeLvlLabel;
         storeStuff.setActive(false);
 
         // Over the chair: the speech bubble, the busy cloud, the step bar and floating texts.
@@ -598,11 +635,11 @@ void buildShopScene(Scene& scene) {
     // Between days: a bar at the bottom with the day to come, the wallet, the level, the game
     // mode and the play button.
     auto& menu = scene.createObject("MainMenu").addComponent<MainMenu>();
-    SceneObject& upgrade = ui::rect(root, "UpgradeShop", kBottom, {0, 0}, {1180, 150}, {0.5f, 1});
+    SceneObject& upgrade = ui::rect(root, "UpgradeShop", kTop, {0, 0}, {1180, 150}, {0.5f, 0});
     ui::group(upgrade);
     upgrade.setActive(false);
     menu.UPgradeUI_GUI_OBJ = &upgrade;
-    SceneObject& upPanel = ui::rect(upgrade, "Panel", kBottom, {0, -14}, {1180, 124}, {0.5f, 1});
+    SceneObject& upPanel = ui::rect(upgrade, "Panel", kTop, {0, 14}, {1180, 124}, {0.5f, 0});
     ui::image(upPanel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
     SceneObject& upTitle = ui::rect(upPanel, "Title", kLeft, {34, -22}, {330, 48}, {0, 0.5f});
     menu.upgradeTitle_TMP = &ui::label(upTitle, "", 32, ui::kTealDark);
@@ -686,25 +723,187 @@ void buildShopScene(Scene& scene) {
     menuPlay.button->bind(&menu, &MainMenu::BTN_StartGame, "MainMenu.BTN_StartGame");
     menu.menuPlay_TMP = menuPlay.label;
 
-    // End-of-day report.
-    SceneObject& report = ui::rect(root, "ReportPanel", kCenter, {0, 0}, {560, 380});
-    ui::group(report);
+    // End-of-day report, with the double-income offer beside it.
+    auto& over = scene.createObject("gameOverPanel").addComponent<gameOverPanel>();
+    SceneObject& report = ui::rect(root, "ReportPanel", kCenter, {-190, 10}, {520, 460});
+    auto& reportGroup = ui::group(report);
     ui::image(report, "sprites/ui/panel.svg", ui::kWhite, 48);
-    report.setActive(false);
+    auto& reportTween = report.addComponent<GUITween>();
+    reportTween._gameObject = &report;
+    reportTween.canvasgroupA = &reportGroup;
+    reportTween.motion = TweenMotion::LeftRight;
+    reportTween.tweenDirection = TweenDirection::Y;
+    reportTween.IN = 10;
+    reportTween.OUT = 720;
+    report.transform.localPosition.y = 720;
+    over.ReportPanel = &reportTween;
     gm.ReportPanel_obj = &report;
-    SceneObject& rTitle = ui::rect(report, "Title", kTop, {0, 30}, {500, 60}, {0.5f, 0});
-    auto& reportTitle = ui::label(rTitle, "", 40, ui::kTealDark);
-    SceneObject& rDay = ui::rect(report, "Day", kTop, {0, 110}, {500, 50}, {0.5f, 0});
-    gm.ReportDay_TMP = &ui::label(rDay, "", 32, ui::kInk);
-    SceneObject& rIncome = ui::rect(report, "Income", kTop, {0, 156}, {500, 56}, {0.5f, 0});
-    gm.ReportIncome_TMP = &ui::label(rIncome, "", 44, Color::hex(0x2f8f5b));
-    SceneObject& rLevel = ui::rect(report, "Level", kTop, {0, 214}, {500, 36}, {0.5f, 0});
+    SceneObject& rTitle = ui::rect(report, "Title", kTop, {0, 26}, {470, 56}, {0.5f, 0});
+    auto& reportTitle = ui::label(rTitle, "", 38, ui::kTealDark);
+    SceneObject& rDay = ui::rect(report, "Day", kTop, {0, 88}, {470, 44}, {0.5f, 0});
+    gm.ReportDay_TMP = &ui::label(rDay, "", 30, ui::kInk);
+    SceneObject& rIncome = ui::rect(report, "Income", kTop, {0, 134}, {470, 60}, {0.5f, 0});
+    gm.ReportIncome_TMP = &ui::label(rIncome, "", 46, Color::hex(0x2f8f5b));
+    SceneObject& rGrade = ui::rect(report, "Grade", kTop, {0, 196}, {470, 44}, {0.5f, 0});
+    gm.ReportGrade_TMP = &ui::label(rGrade, "", 30, ui::kTealDark);
+    SceneObject& rLevel = ui::rect(report, "Level", kTop, {0, 246}, {470, 38}, {0.5f, 0});
     gm.currentLVL_TMP = &ui::label(rLevel, "", 26, ui::kInk);
-    SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 250}, {300, 20}, {0.5f, 0});
-    gm.XP_TMP = &ui::label(rXp, "", 18, ui::kInk, false);
-    auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -70}, 96,
+    SceneObject& xpBar = ui::rect(report, "XPBar", kTop, {0, 290}, {360, 26}, {0.5f, 0});
+    ui::image(xpBar, "sprites/ui/bar_back.svg", ui::kWhite, 14).sliceScale = 0.8f;
+    SceneObject& xpFill = ui::fullScreen(xpBar, "Fill");
+    auto& xpFillImg = ui::image(xpFill, "sprites/ui/bar_fill.svg", ui::kWhite, 14);
+    xpFillImg.sliceScale = 0.8f;
+    xpFillImg.fillMethod = FillMethod::Horizontal;
+    over.XP_Bar_img = &xpFillImg;
+    SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 320}, {300, 26}, {0.5f, 0});
+    gm.XP_TMP = &ui::label(rXp, "", 20, ui::kInk, false);
+    auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -62}, 92,
                                 "sprites/ui/button_round.svg", "sprites/ui/icon_check.svg");
     close.button->bind(&gm, &GameManager::BTN_Report_Close, "GameManager.BTN_Report_Close");
+    report.setActive(false);
+
+    SceneObject& offer = ui::rect(root, "X2RewardPanel", kCenter, {300, 10}, {400, 400});
+    auto& offerGroup = ui::group(offer);
+    ui::image(offer, "sprites/ui/panel_dark.svg", ui::kWhite, 48);
+    auto& offerTween = offer.addComponent<GUITween>();
+    offerTween._gameObject = &offer;
+    offerTween.canvasgroupA = &offerGroup;
+    offerTween.motion = TweenMotion::Scale;
+    offer.transform.localScale = {0, 0, 0};
+    over.x2RewardPanel = &offerTween;
+    SceneObject& oHead = ui::rect(offer, "Header", kTop, {0, 24}, {360, 50}, {0.5f, 0});
+    over.Header_text = &ui::label(oHead, "", 32, ui::kCream);
+    SceneObject& oSub = ui::rect(offer, "SubHeader", kTop, {0, 78}, {360, 44}, {0.5f, 0});
+    over.SubHeader_text = &ui::label(oSub, "", 26, ui::kBrass);
+    SceneObject& oCoin = ui::rect(offer, "Coin", kTop, {0, 128}, {84, 84}, {0.5f, 0});
+    ui::image(oCoin, "sprites/ui/coin_zar.svg").preserveAspect = true;
+    SceneObject& oReward = ui::rect(offer, "Reward", kTop, {0, 214}, {360, 34}, {0.5f, 0});
+    over.Reward_text = &ui::label(oReward, "", 24, ui::kCream, false);
+    auto claim = ui::textButton(offer, "ClaimButton", kTop, {0, 286}, {250, 76}, "sprites/ui/button_accent.svg", "", 30);
+    claim.button->bind(&gm, &GameManager::doubleRewardButton, "GameManager.doubleRewardButton");
+    over.Claim_text = claim.label;
+    SceneObject& oTimer = ui::rect(offer, "Timer", kBottom, {0, -18}, {360, 30}, {0.5f, 1});
+    over.Timer_text = &ui::label(oTimer, "", 22, ui::kCream, false);
+    auto noThanks = ui::textButton(offer, "CloseButton", kBottom, {0, -16}, {200, 56}, "sprites/ui/button_grey.svg", "", 22);
+    noThanks.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
+    noThanks.button->bind(&over, &gameOverPanel::BTN_CloseRewardPanel, "gameOverPanel.BTN_CloseRewardPanel");
+    over.Nothanks_text = noThanks.label;
+    over.Close_BTN = noThanks.obj;
+    offer.setActive(false);
+    SceneObject& rewardCoins = scene.createObject("RewardCoins");
+    rewardCoins.transform.localPosition = world({2.0f, 0.5f, 0});
+    auto& rc = rewardCoins.addComponent<ParticleBurst>();
+    rc.sprite = "sprites/ui/coin_particle.svg";
+    rc.size = 0.25f * gWorld;
+    rc.speedMin = 2.5f * gWorld;
+    rc.speedMax = 4.0f * gWorld;
+    rc.gravity = -7.0f * gWorld;
+    rc.sortingLayer = "Front";
+    gm.rewardCoins = &rc;
+
+    // The barber menu between days: a barber's portrait, numbers and skills.
+    SceneObject& bm = ui::rect(root, "BarberMenu", {1, 0.5f}, {463, 0}, {470, 640}, {1, 0.5f});
+    auto& bmenu = bm.addComponent<barberMenu>();
+    ui::group(bm);
+    ui::image(bm, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
+    bmenu._gameObject = &bm;
+    bmenu.shownX = -16;
+    bmenu.hiddenX = 463;
+    {
+        SceneData portraits = rig.at("portraits");
+        for (size_t i = 0; i < portraits.at("Heads").size(); ++i) bmenu.Heads.push_back(portraits.at("Heads").at(i).string());
+        for (size_t i = 0; i < portraits.at("Ears").size(); ++i) bmenu.Ears.push_back(portraits.at("Ears").at(i).string());
+        for (size_t i = 0; i < portraits.at("Noses").size(); ++i) bmenu.Noses.push_back(portraits.at("Noses").at(i).string());
+        for (size_t i = 0; i < portraits.at("Hair").size(); ++i) bmenu.Hair.push_back(portraits.at("Hair").at(i).string());
+    }
+    SceneObject& frame = ui::rect(bm, "Portrait", kTopLeft, {24, 24}, {150, 150}, {0, 0});
+    ui::image(frame, "sprites/ui/button_round.svg");
+    auto face = [&](const char* n) -> UIImage& {
+        SceneObject& o = ui::rect(frame, n, kCenter, {0, 12}, {142, 152});
+        auto& img = ui::image(o, "");
+        img.preserveAspect = true;
+        img.raycastTarget = false;
+        return img;
+    };
+    bmenu.BarberHead_img = &face("Head");
+    bmenu.BarberEar_img = &face("Ear");
+    bmenu.BarberNose_img = &face("Nose");
+    bmenu.BarberHair_img = &face("Hair");
+    SceneObject& bmHeader = ui::rect(bm, "Header", kTopLeft, {190, 34}, {260, 48}, {0, 0});
+    bmenu.barberMenuHeader_TMP = &ui::label(bmHeader, "", 32, ui::kTealDark);
+    bmenu.barberMenuHeader_TMP->hAlign = HAlign::Left;
+    SceneObject& bmExp = ui::rect(bm, "Exp", kTopLeft, {190, 86}, {260, 30}, {0, 0});
+    bmenu.BarberExp_TMP = &ui::label(bmExp, "", 22, ui::kInk, false);
+    bmenu.BarberExp_TMP->hAlign = HAlign::Left;
+    SceneObject& bmBar = ui::rect(bm, "ExpBar", kTopLeft, {190, 120}, {250, 22}, {0, 0});
+    ui::image(bmBar, "sprites/ui/bar_back.svg", ui::kWhite, 14).sliceScale = 0.7f;
+    SceneObject& bmFill = ui::fullScreen(bmBar, "Fill");
+    auto& bmFillImg = ui::image(bmFill, "sprites/ui/bar_fill.svg", ui::kWhite, 14);
+    bmFillImg.sliceScale = 0.7f;
+    bmFillImg.fillMethod = FillMethod::Horizontal;
+    bmenu.barberExpBar_img = &bmFillImg;
+    SceneObject& points = ui::rect(bm, "SkillPoints", kTopLeft, {190, 148}, {120, 40}, {0, 0});
+    ui::image(points, "sprites/ui/icon_star.svg").preserveAspect = true;
+    SceneObject& pointsText = ui::rect(points, "Text", kCenter, {0, 3}, {40, 24});
+    bmenu.barberMenu_SkillPoints_TMP = &ui::label(pointsText, "0", 18, ui::kTealDark);
+    bmenu.Skillpoint_obj = &stretchLabel(*bmenu.barberMenu_SkillPoints_TMP);
+    SceneObject& other = ui::rect(bm, "OtherSkills", kTopLeft, {24, 192}, {420, 36}, {0, 0});
+    bmenu.otherSkills_TMP = &ui::label(other, "", 26, ui::kTealDark);
+    bmenu.otherSkills_TMP->hAlign = HAlign::Left;
+    struct Row {
+        const char* name;
+        const char* icon;
+        TextLabel** progress;
+        TextLabel** sub;
+        TextLabel** amount;
+        UIImage** bar;
+        SceneObject** button;
+        void (barberMenu::*handler)();
+        const char* handlerName;
+    };
+    Row rows[3] = {
+        {"CuttingEdge", "sprites/people/barber/tool_scissors.svg", &bmenu.cuttingEdge_progress_TMP, &bmenu.cuttingEdge_SubHeaderTxt_TMP,
+         &bmenu.cuttingEdge_amount_TMP, &bmenu.cuttingEdge_bar_img, &bmenu.cuttingEdgeBTN_obj, &barberMenu::BTN_LevelUP_CuttingEdge,
+         "BTN_LevelUP_CuttingEdge"},
+        {"Untangled", "sprites/people/barber/tool_comb.svg", &bmenu.untangled_progress_TMP, &bmenu.untangled_SubHeaderTxt_TMP,
+         &bmenu.untangled_amount_TMP, &bmenu.untangled_bar_img, &bmenu.untangledBTN_obj, &barberMenu::BTN_LevelUP_Untangled,
+         "BTN_LevelUP_Untangled"},
+        {"Charisma", "sprites/ui/icon_star.svg", &bmenu.charisma_progress_TMP, &bmenu.charisma_SubHeaderTxt_TMP,
+         &bmenu.charisma_amount_TMP, &bmenu.Charisma_bar_img, &bmenu.charisnaBTN_obj, &barberMenu::BTN_LevelUP_Charisma,
+         "BTN_LevelUP_Charisma"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        Row& r = rows[i];
+        SceneObject& row = ui::rect(bm, r.name, kTopLeft, {20, 236 + i * 104.0f}, {430, 96}, {0, 0});
+        ui::image(row, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.4f;
+        SceneObject& ic = ui::rect(row, "Icon", kLeft, {12, 0}, {56, 56}, {0, 0.5f});
+        ui::image(ic, r.icon).preserveAspect = true;
+        SceneObject& prog = ui::rect(row, "Progress", kTopLeft, {78, 8}, {220, 30}, {0, 0});
+        *r.progress = &ui::label(prog, "", 22, ui::kBrass);
+        (*r.progress)->hAlign = HAlign::Left;
+        SceneObject& sub = ui::rect(row, "Sub", kTopLeft, {78, 38}, {230, 26}, {0, 0});
+        *r.sub = &ui::label(sub, "", 18, ui::kCream, false);
+        (*r.sub)->hAlign = HAlign::Left;
+        SceneObject& barObj = ui::rect(row, "Bar", kTopLeft, {78, 70}, {220, 14}, {0, 0});
+        ui::image(barObj, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.6f;
+        SceneObject& fillObj = ui::fullScreen(barObj, "Fill");
+        auto& fillImg = ui::image(fillObj, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
+        fillImg.sliceScale = 0.6f;
+        fillImg.fillMethod = FillMethod::Horizontal;
+        *r.bar = &fillImg;
+        auto buy = ui::textButton(row, "Buy", {1, 0.5f}, {-64, 0}, {104, 70}, "sprites/ui/button_accent.svg", "", 26);
+        buy.button->bind(&bmenu, r.handler, buttonAddress("barberMenu", r.handlerName));
+        *r.amount = buy.label;
+        *r.button = buy.obj;
+    }
+    auto respec = ui::iconButton(bm, "Respec", kBottom, {-120, -44}, 72, "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
+    respec.button->bind(&bmenu, &barberMenu::BTN_Respec, "barberMenu.BTN_Respec");
+    auto boost = ui::textButton(bm, "Boost", kBottom, {80, -40}, {170, 64}, "sprites/ui/button_accent.svg", "", 22);
+    boost.button->bind(&bmenu, &barberMenu::BTN_EXPBoost, "barberMenu.BTN_EXPBoost");
+    bmenu.LVLUP_SubHeaderTxt_TMP = boost.label;
+    auto bmClose = ui::iconButton(bm, "Close", {1, 0}, {-36, 36}, 60, "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
+    bmClose.button->bind(&bmenu, &barberMenu::BarberMenu_MoveOUT, "barberMenu.BarberMenu_MoveOUT");
+    bm.setActive(false);
 
     // Pause panel.
     SceneObject& pause = ui::fullScreen(root, "PauseMenu");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "barbers/Barber.h"
 #include "persistence/Saves.h"
 #include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
@@ -35,6 +36,9 @@ void BarberChair::LoadData() {
     BS_UpgradeLVL_val = std::clamp(store.getInt(SaveBS_UpgradeLVl), 0, 4);
     isBarberChairUnlocked = store.getInt(isUnlockSave) != 0 || Chair_id == 0;
     if (isBarberChairUnlocked) BS_UpgradeLVL_val = std::max(1, BS_UpgradeLVL_val);
+    // An unlocked chair brings its barber.
+    if (isBarberChairUnlocked && BarberChairManager::GET)
+        if (Barber* b = BarberChairManager::GET->station(Chair_id + 1)) b->LoadBarber();
 }
 
 void BarberChair::update() {

@@ -305,7 +305,8 @@ TEST(Patience, AtTheBarberChairCharismaSlowsTheWait) {
         StationFixture f;
         auto& emotions = f.customer->object().addComponent<CustomerEmotions>();
         f.customer->emotions = &emotions;
-        f.barber->CharismaAmount = k.charisma;
+        f.barber->CharismaLVL = 1;  // the amount is the multiplier times the level, each frame
+        f.barber->skillmultiplier = k.charisma;
         f.station->StartCut = false;
         f.customer->whatishedoing = Whatishedoing::WaitingAtBarber;
         f.customer->EmotionsXP = 0;

@@ -1,0 +1,29 @@
+#pragma once
+// Rewarded advertisements the player chooses to watch. The provider is our own; until it can
+// show one, no advertisement is ever ready and a request does nothing.
+#include "platform/Component.h"
+
+namespace tw {
+
+enum class RewardAdType { x2Reward = 0, RandomHairStyle = 1, Respec = 2, EXPBoost = 3 };
+
+class AdsManager : public Component {
+public:
+    static AdsManager* ads;
+    RewardAdType rewardAdType = RewardAdType::x2Reward;
+    int barberForReward = 0;
+    int requests = 0;  // how often an advertisement was asked for
+
+    bool isReady() const { return false; }
+    // Shows a rewarded advertisement if one is ready; false when none is.
+    bool ShowRewardedAd();
+    void ShowRespecVideoReward(int b);
+
+protected:
+    void awake() override { ads = this; }
+    void onDestroy() override {
+        if (ads == this) ads = nullptr;
+    }
+};
+
+}  // namespace tw

@@ -1,0 +1,320 @@
+#include "barbers/BarberChar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/Barber.h"
+#include "barbers/BarberEvents.h"
+#include "barbers/barberAnimation.h"
+#include "barbers/barberMenu.h"
+#include "barbers/barberPool.h"
+#include "daycycle/GameEvents.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/ZAR.h"
+#include "frontend/setLanguage.h"
+#include "persistence/Saves.h"
+#include "persistence/StoredKeys.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/Ui.h"
+#include "shop/BarberChairManager.h"
+#include "ui_motion/StrechTextOBJ.h"
+
+namespace tw {
+
+void BarberChar::nameKeys() {
+    SaveBarberLvL = keys::barberKey(BarberName, "LVL");
+    SaveSkillPoints = keys::barberKey(BarberName, "SkillPoints");
+    SaveRespecSkillPoints = keys::barberKey(BarberName, "RespecSkillPoints");
+    SaveBarberXP = keys::barberKey(BarberName, "XP");
+    SaveMasterCutter = keys::barberKey(BarberName, "MasterCutter");
+    SaveCharisma = keys::barberKey(BarberName, "Charisma");
+    SaveUntangled = keys::barberKey(BarberName, "Untangled");
+}
+
+void BarberChar::awake() {
+    GM = GameManager::GET;
+    nameKeys();
+    menu = barberMenu::GET;
+    if (!char_Anime) char_Anime = object().getComponent<barberAnimation>();
+    if (!SG) SG = object().getComponent<SortingGroup>();
+}
+
+void BarberChar::start() {
+    maxSkillLVL = 17;
+    if (auto* s = Saves::sv) s->onSaveBarberCharData.subscribe(this, &BarberChar::SaveBarber);
+    if (auto* e = BarberEvents::be) {
+        e->onSetBarberSortingGroup.subscribe(this, &BarberChar::SetSortingGroup);
+        e->onSetBarberAnimation.subscribe(this, &BarberChar::ChangeAnimation);
+        e->onRemoveBarbers.subscribe(this, &BarberChar::RemoveBarber);
+        e->onLVLCuttingEgde.subscribe(this, &BarberChar::LvlUp_CuttingEdge);
+        e->onLVLCharisma.subscribe(this, &BarberChar::LvlUp_Charisma);
+        e->onLVLUntangled.subscribe(this, &BarberChar::LvlUp_Untangled);
+    }
+    if (auto* g = GameEvents::current) {
+        g->onResetGame.subscribe(this, &BarberChar::ResetData);
+        g->onUpdateShopHUD.subscribe(this, &BarberChar::Set_BTN_Text);
+    }
+}
+
+void BarberChar::update() {
+    cuttingEdgeAmount = skillmultiplier * static_cast<float>(cuttingEdgeLVL);
+    UntangledAmount = skillmultiplier * static_cast<float>(UntangledLVL);
+    CharismaAmount = skillmultiplier * static_cast<float>(CharismaLVL);
+    MaxXP = currentLvL * 73;
+}
+
+void BarberChar::LoadBarber(int wbc) {
+    auto& store = Engine::get().settings();
+    std::string marker = keys::barberUsed(BarberName);
+    if (!store.hasKey(marker)) {
+        logLine("is new barber");
+        SkillPoints = 0;
+        RespecSkillpoints = 0;
+        cuttingEdgeLVL = 0;
+        CharismaLVL = 0;
+        currentLvL = 1;
+        currentXP = 0;
+        UntangledLVL = 0;
+        SaveBarber();
+        store.setString(marker, marker);
+    }
+    whichBarberChair = wbc;
+    if (auto* m = BarberChairManager::GET)
+        if (Barber* st = m->station(wbc + 1)) {
+            st->barber = this;
+            workStation = st;
+        }
+    LoadData();
+    Set_BTN_Text();
+    if (char_Anime) char_Anime->TurnChar(0);
+}
+
+void BarberChar::LoadData() {
+    logLine("data Loaded");
+    auto& store = Engine::get().settings();
+    // Hand-edited values are brought back into range: a level of at least 1, skills 0..17.
+    currentLvL = std::max(1, store.getInt(SaveBarberLvL));
+    currentXP = store.getFloat(SaveBarberXP);
+    if (!std::isfinite(currentXP) || currentXP < 0) currentXP = 0;
+    SkillPoints = std::max(0, store.getInt(SaveSkillPoints));
+    RespecSkillpoints = std::max(0, store.getInt(SaveRespecSkillPoints));
+    int top = static_cast<int>(maxSkillLVL);
+    cuttingEdgeLVL = std::clamp(store.getInt(SaveMasterCutter), 0, top);
+    UntangledLVL = std::clamp(store.getInt(SaveUntangled), 0, top);
+    CharismaLVL = std::clamp(store.getInt(SaveCharisma), 0, top);
+    MaxXP = currentLvL * 73;
+    // Loaded again after a reset, the respec and boost must still act once per advert.
+    if (!boostSubscribed_)
+        if (auto* e = BarberEvents::be) {
+            e->onRepecBarber.subscribe(this, &BarberChar::RespecBarber);
+            e->onGiveBarberEXP.subscribe(this, &BarberChar::GetEXP);
+            boostSubscribed_ = true;
+        }
+}
+
+void BarberChar::SaveBarber() {
+    auto& store = Engine::get().settings();
+    store.setInt(SaveBarberLvL, currentLvL);
+    store.setInt(SaveSkillPoints, SkillPoints);
+    store.setInt(SaveRespecSkillPoints, RespecSkillpoints);
+    if (std::isfinite(currentXP)) store.setFloat(SaveBarberXP, currentXP);
+    store.setInt(SaveMasterCutter, cuttingEdgeLVL);
+    store.setInt(SaveCharisma, CharismaLVL);
+    store.setInt(SaveUntangled, UntangledLVL);
+}
+
+void BarberChar::ResetData() {
+    SkillPoints = 0;
+    RespecSkillpoints = 0;
+    cuttingEdgeLVL = 0;
+    CharismaLVL = 0;
+    currentLvL = 1;
+    currentXP = 0;
+    UntangledLVL = 0;
+    SaveBarber();
+}
+
+void BarberChar::RemoveBarber() {
+    logLine("Barber Deleted");
+    if (barberPool::bp) barberPool::bp->RemoveBarber(Barber_id, object());
+}
+
+void BarberChar::Set_BTN_Text() {
+    if (workStation) workStation->SetBTNText(BarberName, currentLvL);
+}
+
+void BarberChar::ChangeAnimation(int wbc, int Anime) {
+    if (wbc == whichBarberChair && char_Anime) char_Anime->ChangeAnimation(Anime);
+}
+
+void BarberChar::SetSortingGroup(int barber, int sg) {
+    if (barber == Barber_id && SG) SG->orderInLayer = 5 + sg;
+}
+
+void BarberChar::levelUpOnce() {
+    if (currentXP >= static_cast<float>(MaxXP)) {
+        currentXP -= static_cast<float>(MaxXP);
+        currentLvL += 1;
+        SkillPoints += 1;
+    }
+}
+
+void BarberChar::addExp(float amount) {
+    if (std::isfinite(amount)) currentXP += amount;
+    levelUpOnce();
+}
+
+void BarberChar::GetEXP(int b) {
+    if (b != Barber_id) return;
+    currentXP += LVLUP_exp;
+    levelUpOnce();
+}
+
+void BarberChar::getLVLUP_EXP_Amount() { LVLUP_exp = ZAR::RoundAmount(static_cast<float>(MaxXP) * 0.1f); }
+
+void BarberChar::SetMenuText() {
+    getLVLUP_EXP_Amount();
+    ShowText();
+    CuttingEdgeinfo();
+    UntangledInfo();
+    Charismainfo();
+    setProgressBars();
+}
+
+void BarberChar::ShowText() {
+    if (!menu) menu = barberMenu::GET;
+    currentXP = ZAR::RoundAmount(currentXP);
+    if (!menu) return;
+    const Words& w = currentWords();
+    if (menu->otherSkills_TMP) menu->otherSkills_TMP->text = w.otherSkills;
+    if (menu->barberMenu_SkillPoints_TMP) menu->barberMenu_SkillPoints_TMP->text = std::to_string(SkillPoints);
+    if (menu->barberMenuHeader_TMP) menu->barberMenuHeader_TMP->text = BarberName + ": LVL " + std::to_string(currentLvL);
+    if (menu->BarberExp_TMP)
+        menu->BarberExp_TMP->text = ZAR::format(currentXP) + "xp / " + std::to_string(MaxXP) + "xp";
+    if (menu->LVLUP_SubHeaderTxt_TMP) menu->LVLUP_SubHeaderTxt_TMP->text = "+ " + ZAR::format(LVLUP_exp) + " exp";
+    if (currentXP >= static_cast<float>(MaxXP) && currentLvL != 0) {
+        levelUpOnce();
+        SaveBarber();
+    }
+    if (menu->cuttingEdge_amount_TMP) menu->cuttingEdge_amount_TMP->text = std::to_string(cuttingEdge_cost);
+    if (menu->charisma_amount_TMP) menu->charisma_amount_TMP->text = std::to_string(Charisma_cost);
+    if (menu->untangled_amount_TMP) menu->untangled_amount_TMP->text = std::to_string(Untangled_cost);
+    if (menu->barberExpBar_img) menu->barberExpBar_img->fillAmount = MaxXP > 0 ? currentXP / static_cast<float>(MaxXP) : 0;
+}
+
+std::string BarberChar::skillSubHeader(bool cuttingEdge, int level) const {
+    // The benefit of the next level, in each language's own words.
+    struct Words2 {
+        const char *cePrefix, *ceSuffix, *unPrefix, *unSuffix;
+    };
+    static const Words2 kText[7] = {
+        {"Cuts hair ", "% faster", "combs hair ", "% faster"},
+        {"sny hare ", "% vinniger", "kam hare ", "% vinniger"},
+        {"inquma iinwele nge-", "% ngokukhawuleza", "Uhambisa iinwele nge-", "% ngokukhawuleza"},
+        {"corta o cabelo ", "% mais rápido", "penteia o cabelo ", "% mais rápido"},
+        {"стрижет волосы на ", "% быстрее", "расчесывает волосы на ", "% быстрее"},
+        {"saçı ", "% daha hızlı keser", "saçı ", "% daha hızlı tarar"},
+        {"बाल ", "% तेजी से कटते हैं", "कंघी बाल ", "% तेजी से"},
+    };
+    int lang = setLanguage::GET ? setLanguage::GET->language_val : 0;
+    if (lang < 0 || lang > 6) return "";
+    float p = ZAR::RoundAmount(skillmultiplier * static_cast<float>(level + 1) * 100.0f);
+    const Words2& t = kText[lang];
+    return cuttingEdge ? t.cePrefix + ZAR::format(p) + t.ceSuffix : t.unPrefix + ZAR::format(p) + t.unSuffix;
+}
+
+void BarberChar::skillRow(int level, TextLabel* progress, SceneObject* button) {
+    Button* b = button ? button->getComponent<Button>() : nullptr;
+    int top = static_cast<int>(maxSkillLVL);
+    if (level > 0 && level < top) {
+        if (progress) progress->text = "LVL " + std::to_string(level) + " > " + std::to_string(level + 1);
+        if (b) b->interactable = true;
+    } else if (level == top) {
+        if (progress) progress->text = "MAX";
+        if (b) b->interactable = false;
+    } else {
+        if (progress) progress->text = currentWords().unlock;
+    }
+}
+
+void BarberChar::CuttingEdgeinfo() {
+    if (!menu) return;
+    skillRow(cuttingEdgeLVL, menu->cuttingEdge_progress_TMP, menu->cuttingEdgeBTN_obj);
+    if (menu->cuttingEdge_SubHeaderTxt_TMP) {
+        std::string t = skillSubHeader(true, cuttingEdgeLVL);
+        if (!t.empty()) menu->cuttingEdge_SubHeaderTxt_TMP->text = t;
+    }
+}
+
+void BarberChar::UntangledInfo() {
+    if (!menu) return;
+    skillRow(UntangledLVL, menu->untangled_progress_TMP, menu->untangledBTN_obj);
+    if (menu->untangled_SubHeaderTxt_TMP) {
+        std::string t = skillSubHeader(false, UntangledLVL);
+        if (!t.empty()) menu->untangled_SubHeaderTxt_TMP->text = t;
+    }
+}
+
+void BarberChar::Charismainfo() {
+    if (!menu) return;
+    skillRow(CharismaLVL, menu->charisma_progress_TMP, menu->charisnaBTN_obj);
+    if (menu->charisma_SubHeaderTxt_TMP) menu->charisma_SubHeaderTxt_TMP->text = currentWords().charismaBarberMenu;
+}
+
+void BarberChar::setProgressBars() {
+    if (!menu) return;
+    if (menu->cuttingEdge_bar_img) menu->cuttingEdge_bar_img->fillAmount = static_cast<float>(cuttingEdgeLVL) / 17.0f;
+    if (menu->untangled_bar_img) menu->untangled_bar_img->fillAmount = static_cast<float>(UntangledLVL) / 17.0f;
+    if (menu->Charisma_bar_img) menu->Charisma_bar_img->fillAmount = static_cast<float>(CharismaLVL) / 17.0f;
+}
+
+namespace {
+void purchase(BarberChar& c, int& level, int cost) {
+    playSfx("purchaseSkill_sfx");
+    if (c.menu && c.menu->Skillpoint_obj) c.menu->Skillpoint_obj->FirstBouc();
+    c.RespecSkillpoints += cost;
+    level += 1;
+    c.SkillPoints -= cost;
+    c.SaveBarber();
+    c.SetMenuText();
+}
+}  // namespace
+
+void BarberChar::LvlUp_CuttingEdge(int b) {
+    if (b == Barber_id) purchase(*this, cuttingEdgeLVL, cuttingEdge_cost);
+}
+void BarberChar::LvlUp_Untangled(int b) {
+    if (b == Barber_id) purchase(*this, UntangledLVL, Untangled_cost);
+}
+void BarberChar::LvlUp_Charisma(int b) {
+    if (b == Barber_id) purchase(*this, CharismaLVL, Charisma_cost);
+}
+
+void BarberChar::RespecBarber(int b) {
+    if (b != Barber_id) return;
+    if (menu && menu->Skillpoint_obj) menu->Skillpoint_obj->FirstBouc();
+    SkillPoints += RespecSkillpoints;
+    cuttingEdgeLVL = 0;
+    UntangledLVL = 0;
+    CharismaLVL = 0;
+    RespecSkillpoints = 0;
+    setSkillButtonsTrue();
+    SaveBarber();
+}
+
+void BarberChar::setSkillButtonsTrue() {
+    if (!menu) return;
+    for (SceneObject* o : {menu->cuttingEdgeBTN_obj, menu->charisnaBTN_obj, menu->untangledBTN_obj})
+        if (o)
+            if (auto* b = o->getComponent<Button>()) b->interactable = true;
+}
+
+void BarberChar::setBarberFace() {
+    if (menu) menu->CreateBarberFace(Head, Ear, Nose, Hair);
+}
+
+}  // namespace tw

@@ -1,0 +1,5 @@
+#include "barbers/BarberEvents.h"
+
+namespace tw {
+BarberEvents* BarberEvents::be = nullptr;
+}  // namespace tw

@@ -1,0 +1,74 @@
+#include "barbers/barberAnimation.h"
+
+#include <cmath>
+
+#include "daycycle/GameEvents.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "ui_motion/PersonPose.h"
+
+namespace tw {
+
+void barberAnimation::awake() {
+    // The figure's own height, before any bounce can change it.
+    restHeight = object().transform.localScale.y;
+}
+
+void barberAnimation::start() {
+    if (!anime) anime = object().getComponent<PersonPose>();
+    if (auto* e = GameEvents::current) e->onCloseShop.subscribe(this, &barberAnimation::TurnRight);
+    TurnChar(0);
+}
+
+void barberAnimation::TurnChar(int a) {
+    // Facing the chair (0°) is the drawing's own left-facing side; resting (180°) is mirrored.
+    auto& s = object().transform.localScale;
+    if (a == 1) {
+        s.x = std::abs(s.x);
+        facingChair = true;
+    } else if (a == 0) {
+        s.x = -std::abs(s.x);
+        facingChair = false;
+    }
+    bounceChar();
+}
+
+void barberAnimation::bounceChar() {
+    auto& tw = Engine::get().tweens();
+    SceneObject& o = object();
+    float rest = restHeight;
+    tw.cancelAll(o);
+    tw.value(rest, rest * 0.87f, 0.15f, [&o](float v) { o.transform.localScale.y = v; })
+        .setEase(Ease::OutQuad)
+        .setOnComplete([&o, rest] {
+            Engine::get().tweens().value(o.transform.localScale.y, rest, 0.15f, [&o](float v) {
+                o.transform.localScale.y = v;
+            }).setEase(Ease::InQuad);
+        });
+}
+
+void barberAnimation::ChangeAnimation(int a) {
+    if (!anime) anime = object().getComponent<PersonPose>();
+    if (!anime) return;
+    if (a == 1) {
+        anime->play(busy);
+        if (mouth) mouth->sprite = focusedMouth;
+    } else if (a == 0) {
+        anime->play(idle);
+        if (mouth) mouth->sprite = happyMouth;
+    }
+}
+
+Routine barberChar_Blink::blink() {
+    for (;;) {
+        co_await WaitSeconds{6.5f};
+        if (eyesClosed) eyesClosed->setActive(true);
+        if (eyesOpen) eyesOpen->setActive(false);
+        co_await WaitSeconds{0.5f};
+        if (eyesClosed) eyesClosed->setActive(false);
+        if (eyesOpen) eyesOpen->setActive(true);
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// Puts a barber character at its chair and takes it back: one pool per character.
+#include <array>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tw {
+
+class objectPool;
+class Barber;
+
+class barberPool : public Component {
+public:
+    static barberPool* bp;
+    std::vector<objectPool*> pool;      // by character number
+    std::array<Vec3, 3> Barber_pos{};   // where a barber stands, by chair index
+
+    void SpwnBarber(int wb, int wbc, Barber* ws);
+    void RemoveBarber(int wb, class SceneObject& obj);
+
+protected:
+    void awake() override { bp = this; }
+    void onDestroy() override {
+        if (bp == this) bp = nullptr;
+    }
+};
+
+}  // namespace tw
