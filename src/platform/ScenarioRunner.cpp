@@ -188,6 +188,28 @@ bool ScenarioRunner::runLine(const std::string& line, int number, const std::str
         out_ << engine_.dump().dump() << "\n";
         return true;
     }
+    if (cmd == "until") {
+        // until PATH OP VALUE SECONDS: steps frames until the comparison holds.
+        std::istringstream p(rest);
+        std::string path, op, value, limit;
+        p >> path >> op >> value >> limit;
+        char* end = nullptr;
+        double seconds = std::strtod(limit.c_str(), &end);
+        if (path.empty() || op.empty() || value.empty() || end == limit.c_str() || *end || !(seconds > 0))
+            return fail("until needs PATH OP VALUE SECONDS");
+        value = unquote(value);
+        long frames = static_cast<long>(seconds / kStep);
+        for (long i = 0; i <= frames; ++i) {
+            nlohmann::json state = engine_.dump();
+            const nlohmann::json* v = lookup(state, path);
+            if (v && compare(*v, op, value)) return true;
+            if (i < frames) engine_.step(kStep);
+        }
+        nlohmann::json state = engine_.dump();
+        const nlohmann::json* v = lookup(state, path);
+        return fail("waited " + limit + " s for " + path + " " + op + " " + value + ", actual " +
+                    (v ? show(*v) : std::string("(none)")));
+    }
     if (cmd == "set") {
         std::istringstream p(rest);
         std::string path, value;

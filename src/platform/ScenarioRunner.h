@@ -9,6 +9,8 @@
 //   screenshot FILE.png   save the drawn frame
 //   dump                  print the observable state as one JSON object
 //   expect PATH OP VALUE  compare a value of the dump (==, !=, <, <=, >, >=, contains)
+//   until PATH OP VALUE SECONDS  advance frame by frame until the comparison holds (fails
+//                         after SECONDS)
 //   set PATH VALUE        set a value the game offers to scripts (a test's stand-in for a
 //                         control that does not exist yet)
 //   echo TEXT             print a line

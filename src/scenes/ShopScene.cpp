@@ -1060,6 +1060,29 @@ void buildShopScene(Scene& scene) {
         }
         return list;
     });
+    Engine::get().addDumpProvider("gameOverPanel", [] {
+        auto* o = gameOverPanel::GET;
+        auto* g = GameManager::GET;
+        if (!o || !g) return nlohmann::json::object();
+        auto text = [](TextLabel* t) { return t ? t->text : std::string(); };
+        return nlohmann::json{{"day", text(g->ReportDay_TMP)},
+                              {"income", text(g->ReportIncome_TMP)},
+                              {"grade", text(g->ReportGrade_TMP)},
+                              {"level", text(g->currentLVL_TMP)},
+                              {"timer", text(o->Timer_text)},
+                              {"Close_BTN", o->Close_BTN && o->Close_BTN->activeInHierarchy()},
+                              {"report", g->ReportPanel_obj && g->ReportPanel_obj->activeSelf()}};
+    });
+    Engine::get().addDumpProvider("BarberChar", [] {
+        nlohmann::json list = nlohmann::json::array();
+        if (!Engine::get().hasScene()) return list;
+        for (auto* c : Engine::get().scene().findObjectsOfType<BarberChar>()) {
+            list.push_back({{"BarberName", c->BarberName}, {"Barber_id", c->Barber_id}, {"currentLvL", c->currentLvL},
+                            {"currentXP", c->currentXP}, {"SkillPoints", c->SkillPoints},
+                            {"storedXP", Engine::get().settings().getFloat(c->SaveBarberXP)}});
+        }
+        return list;
+    });
     Engine::get().addDumpProvider("WaitChair", [] {
         nlohmann::json list = nlohmann::json::array();
         for (int n = 1; n <= 5 && WaitChairManager::GET; ++n) {
