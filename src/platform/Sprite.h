@@ -31,6 +31,7 @@ public:
     bool bold = true;
     std::string sortingLayer = "Default";
     int orderInLayer = 0;
+    float maxWidth = 0;  // world units; a longer text is drawn narrower and lower to fit
 };
 
 // Sorts every sprite below it as one block at its own layer and order, so that a person made

@@ -203,6 +203,7 @@ void buildShopScene(Scene& scene) {
     matObj.transform.localPosition = world({mp.x, mp.y, 0});
     auto& matText = matObj.addComponent<WorldText>();
     matText.size = mat.number("size") * gWorld;
+    matText.maxWidth = 1.6f * gWorld;
     matText.color = mat.at("color").color();
     matText.orderInLayer = -39;
 
@@ -537,6 +538,7 @@ void buildShopScene(Scene& scene) {
         bubbleText.transform.localPosition = {0, 0.43f * gWorld, 0};
         auto& bt = bubbleText.addComponent<WorldText>();
         bt.size = 0.22f * gWorld;
+        bt.maxWidth = 1.3f * gWorld;
         bt.color = Color::hex(0x1f4e4f);
         bt.sortingLayer = "Front";
         bt.orderInLayer = 11;
