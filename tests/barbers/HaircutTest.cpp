@@ -161,7 +161,7 @@ TEST(Haircut, PriceTipPaymentAndPenaltyByMoodAndMode) {
         ASSERT_EQ(f.station->BarStoolStates, barStoolStates::Done);
         EXPECT_EQ(f.station->WrongHairCut, c.wrongTool);
         EXPECT_FLOAT_EQ(ZAR::z->Zar, c.walletAfterTip);
-        if (c.mood == Emotion::Lvl4) EXPECT_EQ(f.station->lastTipText, "+2 Tip");
+        EXPECT_EQ(f.station->lastTipText, c.mood == Emotion::Lvl4 ? "+2 Tip" : "");
         f.station->BTN_Barber();
         EXPECT_FLOAT_EQ(GameManager::GET->totalincometoday_float, c.income);
         EXPECT_FLOAT_EQ(ZAR::z->Zar, c.walletAfter);
