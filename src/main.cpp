@@ -52,7 +52,7 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
     if (launchedAt > 0) std::printf("first_frame_ms %.1f\n", (first - launchedAt) * 1000.0);
     std::ostringstream sink;
     tw::ScenarioRunner runner(engine, sink);
-    if (runner.runText("wait 0.5\ntap MainMenu.BTN_StartGame\nwait 1\ntap MainMenu.BTN_StartGame\nwait 1\n") != 0) {
+    if (runner.runText("wait 2.8\ntap MainMenu.BTN_StartGame\nwait 1\ntap MainMenu.BTN_StartGame\nwait 1\n") != 0) {
         std::fprintf(stderr, "benchmark: could not open a day: %s\n", sink.str().c_str());
         return 1;
     }
