@@ -1,6 +1,7 @@
 #include "barbers/Barber.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 #include "audio/SoundEffectsManager.h"
 #include "barbers/AutomaticCutter.h"
@@ -163,8 +164,8 @@ void Barber::getHairCutPrice() {
 
 void Barber::RecieveTip() {
     float tip = ZAR::RoundAmount(BSHairCutCost_val * 0.1f);
-    floatText(floatingtextTip_obj, "+" + ZAR::format(tip) + " Tip", true);
-    lastTipText = "+" + ZAR::format(tip) + " Tip";
+    lastTipText = fmt::format("+{} Tip", ZAR::format(tip));
+    floatText(floatingtextTip_obj, lastTipText, true);
     if (ZAR::z) ZAR::z->UseZar(tip, 1);
     coinBurst();
 }
@@ -232,11 +233,11 @@ void Barber::BTN_Barber() {
             if (WrongHairCut) {
                 float penalty = ZAR::RoundAmount(pentalyVal);
                 if (ZAR::z) ZAR::z->UseZar(penalty, 0);
-                lastPaymentText = "-" + ZAR::format(penalty);
+                lastPaymentText = fmt::format("-{}", ZAR::format(penalty));
                 floatText(floatingtext_obj, lastPaymentText, false);
             } else {
                 if (ZAR::z) ZAR::z->UseZar(BSHairCutCost_val, 1);
-                lastPaymentText = "+" + ZAR::format(BSHairCutCost_val);
+                lastPaymentText = fmt::format("+{}", ZAR::format(BSHairCutCost_val));
                 floatText(floatingtext_obj, lastPaymentText, true);
                 coinBurst();
             }
