@@ -418,14 +418,9 @@ void buildShopScene(Scene& scene) {
             SceneObject& busy = ui::rect(btnObj, "Busy", kCenter, {0, -10}, {104, 40});
             tool.busy_text = &ui::label(busy, "", 22, ui::kTealDark);
             tool.BusyTxt_obj = &busy;
-            SceneObject& barObj = ui::rect(btnObj, "Bar", kBottom, {0, -18}, {90, 16}, {0.5f, 1});
-            ui::image(barObj, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.8f;
-            SceneObject& fillObj = ui::fullScreen(barObj, "Fill");
-            auto& fill = ui::image(fillObj, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
-            fill.sliceScale = 0.8f;
-            fill.fillMethod = FillMethod::Horizontal;
+            auto& fill = ui::progressBar(btnObj, "Bar", kBottom, {0, -18}, {90, 16}, true, 0.8f, {0.5f, 1});
             tool.bar = &fill;
-            tool.toolProgressBar_obj = &barObj;
+            tool.toolProgressBar_obj = fill.object().parent();
             tool.strechObj = &btnObj.addComponent<StrechTextOBJ>();
             auto& pulse = btnObj.addComponent<toolBTNScale>();
             pulse.actualTool = &tool;
@@ -499,14 +494,7 @@ void buildShopScene(Scene& scene) {
         SceneObject& coinObj = ui::rect(playStuff, "ico_coin", {1, 0}, {-70, 6}, {40, 40}, {1, 0});
         ui::image(coinObj, "sprites/ui/coin_zar.svg").raycastTarget = false;
         b.ico_coin_obj = &coinObj;
-        SceneObject& meter = ui::rect(playStuff, "haircutmeter", kBottom, {-30, -14}, {170, 14}, {0.5f, 1});
-        ui::image(meter, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.7f;
-        SceneObject& meterFill = ui::fullScreen(meter, "Fill");
-        auto& mf = ui::image(meterFill, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
-        mf.sliceScale = 0.7f;
-        mf.fillMethod = FillMethod::Horizontal;
-        mf.raycastTarget = false;
-        b.haircutmeter_bar = &mf;
+        b.haircutmeter_bar = &ui::progressBar(playStuff, "haircutmeter", kBottom, {-30, -14}, {170, 14}, true, 0.7f, {0.5f, 1});
         SceneObject& storeStuff = ui::fullScreen(slot, "Store_Stuff");
         b.Store_Stuff = &storeStuff;
         auto& storeBg = ui::image(storeStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
@@ -667,19 +655,13 @@ void buildShopScene(Scene& scene) {
     auto& upLevelLabel = ui::label(upLevelText, "1", 26, ui::kTealDark);
     level.upgradeLevel_TMP = &upLevelLabel;
 
-    SceneObject& modeBox = ui::rect(upPanel, "GameMode", kLeft, {706, 0}, {200, 72}, {0, 0.5f});
-    SceneObject& modeText = ui::rect(modeBox, "GameMode_txt_TMP", kCenter, {0, 0}, {120, 44});
-    auto& modeLabel = ui::label(modeText, "", 24, ui::kTealDark);
-    mode.GameMode_txt_TMP = &modeLabel;
-    mode.stretchObject = &stretchLabel(modeLabel);
-    auto modeLeft = ui::iconButton(modeBox, "ModeLeft", kLeft, {22, 0}, 48, "sprites/ui/button_round.svg",
-                                   "sprites/ui/icon_arrow_left.svg");
-    modeLeft.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
-    auto modeRight = ui::iconButton(modeBox, "ModeRight", {1, 0.5f}, {-22, 0}, 48, "sprites/ui/button_round.svg",
-                                    "sprites/ui/icon_arrow_right.svg");
-    modeRight.button->bind(&mode, &GameDifficulty::BTN_Right_GM, "GameDifficulty.BTN_Right_GM");
-    gm.gameMode_LeftBTN_obj = modeLeft.obj;
-    gm.gameMode_RightBTN_obj = modeRight.obj;
+    auto modeSel = ui::arrowSelector(upPanel, "GameMode", kLeft, {706, 0}, {200, 72}, 120, 24, 48, {0, 0.5f});
+    mode.GameMode_txt_TMP = modeSel.label;
+    mode.stretchObject = &stretchLabel(*modeSel.label);
+    modeSel.left.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
+    modeSel.right.button->bind(&mode, &GameDifficulty::BTN_Right_GM, "GameDifficulty.BTN_Right_GM");
+    gm.gameMode_LeftBTN_obj = modeSel.left.obj;
+    gm.gameMode_RightBTN_obj = modeSel.right.obj;
 
     auto upPlay = ui::textButton(upPanel, "PlayButton", {1, 0.5f}, {-136, 0}, {236, 84},
                                  "sprites/ui/button_accent.svg", "", 36);
@@ -705,20 +687,14 @@ void buildShopScene(Scene& scene) {
     SceneObject& scissors = ui::rect(tab, "Emblem", kTop, {0, 150}, {64, 64}, {0.5f, 0});
     ui::image(scissors, "sprites/ui/icon_scissors.svg").preserveAspect = true;
     // The language chooser.
-    SceneObject& langBox = ui::rect(tab, "LangPanel", kTop, {0, 226}, {340, 64}, {0.5f, 0});
-    auto& lang = langBox.addComponent<LangPanel>();
-    SceneObject& langText = ui::rect(langBox, "Language_TMP", kCenter, {0, 0}, {220, 50});
-    auto& langLabel = ui::label(langText, "", 28, ui::kTealDark);
-    lang.Language_TMP = &langLabel;
-    lang.stretchObject = &stretchLabel(langLabel);
-    auto langLeft = ui::iconButton(langBox, "LangLeft", kLeft, {28, 0}, 56, "sprites/ui/button_round.svg",
-                                   "sprites/ui/icon_arrow_left.svg");
-    langLeft.button->bind(&lang, &LangPanel::BTN_Left_GM, "LangPanel.BTN_Left_GM");
-    auto langRight = ui::iconButton(langBox, "LangRight", {1, 0.5f}, {-28, 0}, 56, "sprites/ui/button_round.svg",
-                                    "sprites/ui/icon_arrow_right.svg");
-    langRight.button->bind(&lang, &LangPanel::BTN_Right_GM, "LangPanel.BTN_Right_GM");
-    lang.language_LeftBTN_obj = langLeft.obj;
-    lang.language_RightBTN_obj = langRight.obj;
+    auto langSel = ui::arrowSelector(tab, "LangPanel", kTop, {0, 226}, {340, 64}, 220, 28, 56, {0.5f, 0});
+    auto& lang = langSel.box->addComponent<LangPanel>();
+    lang.Language_TMP = langSel.label;
+    lang.stretchObject = &stretchLabel(*langSel.label);
+    langSel.left.button->bind(&lang, &LangPanel::BTN_Left_GM, "LangPanel.BTN_Left_GM");
+    langSel.right.button->bind(&lang, &LangPanel::BTN_Right_GM, "LangPanel.BTN_Right_GM");
+    lang.language_LeftBTN_obj = langSel.left.obj;
+    lang.language_RightBTN_obj = langSel.right.obj;
     auto menuPlay = ui::textButton(tab, "PlayButton", kBottom, {0, -36}, {300, 96},
                                    "sprites/ui/button_accent.svg", "", 42);
     menuPlay.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
@@ -750,13 +726,7 @@ void buildShopScene(Scene& scene) {
     gm.ReportGrade_TMP = &ui::label(rGrade, "", 30, ui::kTealDark);
     SceneObject& rLevel = ui::rect(report, "Level", kTop, {0, 246}, {470, 38}, {0.5f, 0});
     gm.currentLVL_TMP = &ui::label(rLevel, "", 26, ui::kInk);
-    SceneObject& xpBar = ui::rect(report, "XPBar", kTop, {0, 290}, {360, 26}, {0.5f, 0});
-    ui::image(xpBar, "sprites/ui/bar_back.svg", ui::kWhite, 14).sliceScale = 0.8f;
-    SceneObject& xpFill = ui::fullScreen(xpBar, "Fill");
-    auto& xpFillImg = ui::image(xpFill, "sprites/ui/bar_fill.svg", ui::kWhite, 14);
-    xpFillImg.sliceScale = 0.8f;
-    xpFillImg.fillMethod = FillMethod::Horizontal;
-    over.XP_Bar_img = &xpFillImg;
+    over.XP_Bar_img = &ui::progressBar(report, "XPBar", kTop, {0, 290}, {360, 26}, false, 0.8f, {0.5f, 0});
     SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 320}, {300, 26}, {0.5f, 0});
     gm.XP_TMP = &ui::label(rXp, "", 20, ui::kInk, false);
     auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -62}, 92,
@@ -837,13 +807,7 @@ void buildShopScene(Scene& scene) {
     SceneObject& bmExp = ui::rect(bm, "Exp", kTopLeft, {190, 86}, {260, 30}, {0, 0});
     bmenu.BarberExp_TMP = &ui::label(bmExp, "", 22, ui::kInk, false);
     bmenu.BarberExp_TMP->hAlign = HAlign::Left;
-    SceneObject& bmBar = ui::rect(bm, "ExpBar", kTopLeft, {190, 120}, {250, 22}, {0, 0});
-    ui::image(bmBar, "sprites/ui/bar_back.svg", ui::kWhite, 14).sliceScale = 0.7f;
-    SceneObject& bmFill = ui::fullScreen(bmBar, "Fill");
-    auto& bmFillImg = ui::image(bmFill, "sprites/ui/bar_fill.svg", ui::kWhite, 14);
-    bmFillImg.sliceScale = 0.7f;
-    bmFillImg.fillMethod = FillMethod::Horizontal;
-    bmenu.barberExpBar_img = &bmFillImg;
+    bmenu.barberExpBar_img = &ui::progressBar(bm, "ExpBar", kTopLeft, {190, 120}, {250, 22}, false, 0.7f, {0, 0});
     SceneObject& points = ui::rect(bm, "SkillPoints", kTopLeft, {190, 148}, {120, 40}, {0, 0});
     ui::image(points, "sprites/ui/icon_star.svg").preserveAspect = true;
     SceneObject& pointsText = ui::rect(points, "Text", kCenter, {0, 3}, {40, 24});
@@ -886,13 +850,7 @@ void buildShopScene(Scene& scene) {
         SceneObject& sub = ui::rect(row, "Sub", kTopLeft, {78, 38}, {230, 26}, {0, 0});
         *r.sub = &ui::label(sub, "", 18, ui::kCream, false);
         (*r.sub)->hAlign = HAlign::Left;
-        SceneObject& barObj = ui::rect(row, "Bar", kTopLeft, {78, 70}, {220, 14}, {0, 0});
-        ui::image(barObj, "sprites/ui/bar_small_back.svg", ui::kWhite, 10).sliceScale = 0.6f;
-        SceneObject& fillObj = ui::fullScreen(barObj, "Fill");
-        auto& fillImg = ui::image(fillObj, "sprites/ui/bar_small_fill.svg", ui::kWhite, 10);
-        fillImg.sliceScale = 0.6f;
-        fillImg.fillMethod = FillMethod::Horizontal;
-        *r.bar = &fillImg;
+        *r.bar = &ui::progressBar(row, "Bar", kTopLeft, {78, 70}, {220, 14}, true, 0.6f, {0, 0});
         auto buy = ui::textButton(row, "Buy", {1, 0.5f}, {-64, 0}, {104, 70}, "sprites/ui/button_accent.svg", "", 26);
         buy.button->bind(&bmenu, r.handler, buttonAddress("barberMenu", r.handlerName));
         *r.amount = buy.label;

@@ -83,4 +83,32 @@ ButtonParts iconButton(SceneObject& parent, const std::string& name, Vec2 anchor
     return {&o, &b, nullptr};
 }
 
+UIImage& progressBar(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, bool slim,
+                     float sliceScale, Vec2 pivot) {
+    SceneObject& track = rect(parent, name, anchor, pos, size, pivot);
+    float border = slim ? 10.0f : 14.0f;
+    auto& back = image(track, slim ? "sprites/ui/bar_small_back.svg" : "sprites/ui/bar_back.svg", kWhite, border);
+    back.sliceScale = sliceScale;
+    back.raycastTarget = false;
+    SceneObject& fillObj = fullScreen(track, "Fill");
+    auto& fill = image(fillObj, slim ? "sprites/ui/bar_small_fill.svg" : "sprites/ui/bar_fill.svg", kWhite, border);
+    fill.sliceScale = sliceScale;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                            float labelWidth, float fontSize, float buttonSize, Vec2 pivot) {
+    SceneObject& box = rect(parent, name, anchor, pos, size, pivot);
+    SceneObject& text = rect(box, name + "_TMP", {0.5f, 0.5f}, {0, 0}, {labelWidth, size.y * 0.7f});
+    TextLabel& l = label(text, "", fontSize, kTealDark);
+    float inset = buttonSize / 2 - 2;
+    auto left = iconButton(box, name + "Left", {0, 0.5f}, {inset, 0}, buttonSize, "sprites/ui/button_round.svg",
+                           "sprites/ui/icon_arrow_left.svg");
+    auto right = iconButton(box, name + "Right", {1, 0.5f}, {-inset, 0}, buttonSize, "sprites/ui/button_round.svg",
+                            "sprites/ui/icon_arrow_right.svg");
+    return {&box, &l, left, right};
+}
+
 }  // namespace tw::ui

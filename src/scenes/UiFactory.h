@@ -46,5 +46,18 @@ ButtonParts textButton(SceneObject& parent, const std::string& name, Vec2 anchor
 ButtonParts iconButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos,
                        float size, const std::string& sprite, const std::string& icon);
 
+// A bar on its track, filling from the left; returns the fill image.
+UIImage& progressBar(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                     bool slim, float sliceScale, Vec2 pivot = {0.5f, 0.5f});
+
+// A label between a left and a right arrow button.
+struct ArrowSelector {
+    SceneObject* box;
+    TextLabel* label;
+    ButtonParts left, right;
+};
+ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                            float labelWidth, float fontSize, float buttonSize, Vec2 pivot = {0.5f, 0.5f});
+
 }  // namespace ui
 }  // namespace tw
