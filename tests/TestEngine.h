@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include <initializer_list>
+
+#include "audio/SoundEffectsManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -18,6 +21,15 @@ inline EngineOptions headlessOptions(bool withGraphics = false) {
     o.seed = 7;
     o.assetDirs = {TW_ASSET_DIR, TW_GENERATED_DIR};
     return o;
+}
+
+// A sound manager with one record per name ("click_sfx" plays "click_sfx.wav"), so tests can
+// read which sounds were played from the silent audio's history.
+inline SoundEffectsManager& addSounds(Scene& s, std::initializer_list<const char*> names) {
+    auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
+    for (const char* n : names) sfx.sounds.push_back({n, std::string(n) + ".wav", 1, false});
+    SoundEffectsManager::setUpPlayers(sfx.sounds);
+    return sfx;
 }
 
 class TestEngine {

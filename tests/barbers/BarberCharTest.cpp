@@ -34,10 +34,7 @@ struct CharFixture {
 
     CharFixture() {
         t.build([this](Scene& s) {
-            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
-            for (const char* n : {"error_sfx", "purchaseSkill_sfx", "click_sfx", "swoosh_sfx"})
-                sfx.sounds.push_back({n, std::string(n) + ".wav", 1, false});
-            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            tw::test::addSounds(s, {"error_sfx", "purchaseSkill_sfx", "click_sfx", "swoosh_sfx"});
             s.createObject("events").addComponent<BarberEvents>();
             auto& lang = s.createObject("lang").addComponent<setLanguage>();
             std::string error;

@@ -44,10 +44,7 @@ struct StationFixture {
 
     StationFixture() {
         t.build([this](Scene& s) {
-            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
-            for (const char* n : {"click_sfx", "error_sfx", "ding_sfx", "cash_sfx", "back_sfx"})
-                sfx.sounds.push_back({n, std::string(n) + ".wav", 1, false});
-            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            tw::test::addSounds(s, {"click_sfx", "error_sfx", "ding_sfx", "cash_sfx", "back_sfx"});
             s.createObject("events").addComponent<CustomerEvents>();
             auto& gm = s.createObject("gm").addComponent<GameManager>();
             gm.barberExp = 10;

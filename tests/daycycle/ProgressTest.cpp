@@ -32,10 +32,7 @@ struct ProgressFixture {
     ProgressFixture() {
         t.build([this](Scene& s) {
             saves = &s.createObject("saves").addComponent<Saves>();
-            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
-            sfx.sounds = {{"cash_sfx", "cash_sfx.wav", 1, false}, {"error_sfx", "error_sfx.wav", 1, false},
-                          {"click_sfx", "click_sfx.wav", 1, false}};
-            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            tw::test::addSounds(s, {"cash_sfx", "error_sfx", "click_sfx"});
             s.createObject("gm").addComponent<GameManager>();
             SceneObject& p = s.createObject("progress");
             zar = &p.addComponent<ZAR>();

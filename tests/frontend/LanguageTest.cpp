@@ -73,9 +73,7 @@ struct LangFixture {
     explicit LangFixture(std::optional<int> stored) {
         if (stored) t.engine.settings().setInt("TW_lang", *stored);
         t.build([this](Scene& s) {
-            auto& sfx = s.createObject("sfx").addComponent<SoundEffectsManager>();
-            sfx.sounds = {{"click_sfx", "click_sfx.wav", 1, false}, {"error_sfx", "error_sfx.wav", 1, false}};
-            SoundEffectsManager::setUpPlayers(sfx.sounds);
+            tw::test::addSounds(s, {"click_sfx", "error_sfx"});
             lang = &s.createObject("lang").addComponent<setLanguage>();
             std::string error;
             setLanguage::loadTables(lang->_language, error);
