@@ -1058,8 +1058,13 @@ void buildShopScene(Scene& scene) {
         BarberChair* c = n == 1 ? chairs.barberChair1Data : n == 2 ? chairs.barberChair2Data : chairs.barberChair3Data;
         std::string key = "Barber[" + std::to_string(n) + "]";
         Engine::get().addSetter(key + ".isBarberChairopen", [b](const std::string& v) { return setBool(b->isBarberChairopen, v); });
+        // As buying the chair would: an unlocked chair brings its barber.
         Engine::get().addSetter("BarberChair[" + std::to_string(n) + "].isBarberChairUnlocked",
-                                [c](const std::string& v) { return setBool(c->isBarberChairUnlocked, v); });
+                                [b, c](const std::string& v) {
+                                    std::string why = setBool(c->isBarberChairUnlocked, v);
+                                    if (why.empty() && c->isBarberChairUnlocked) b->LoadBarber();
+                                    return why;
+                                });
     }
     for (int n = 1; n <= 5; ++n) {
         WaitChair* c = waitChairs.waitChairData[static_cast<size_t>(n - 1)];
