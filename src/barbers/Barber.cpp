@@ -199,13 +199,7 @@ void Barber::BTN_Barber() {
             break;
         case barStoolStates::WaitingForBarber:
             playSfx("click_sfx");
-            GM->whichBarberchair = whichBarber;
-            isBarberZoomIN = true;
-            if (CameraZoom::GET) {
-                if (whichBarber == 1) CameraZoom::GET->MoveCam_toBS1();
-                if (whichBarber == 2) CameraZoom::GET->MoveCam_toBS2();
-                if (whichBarber == 3) CameraZoom::GET->MoveCam_toBS3();
-            }
+            zoomOntoChair();
             GM->BarberMenu_MoveIn();
             BarStoolStates = barStoolStates::Busy;
             break;
@@ -215,13 +209,7 @@ void Barber::BTN_Barber() {
                 return;
             }
             playSfx("click_sfx");
-            GM->whichBarberchair = whichBarber;
-            isBarberZoomIN = true;
-            if (CameraZoom::GET) {
-                if (whichBarber == 1) CameraZoom::GET->MoveCam_toBS1();
-                if (whichBarber == 2) CameraZoom::GET->MoveCam_toBS2();
-                if (whichBarber == 3) CameraZoom::GET->MoveCam_toBS3();
-            }
+            zoomOntoChair();
             if (barberButton) barberButton->interactable = false;
             GM->BarberMenu_MoveIn();
             if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
@@ -248,6 +236,15 @@ void Barber::BTN_Barber() {
         case barStoolStates::StartGame:
         case barStoolStates::Wait: break;
     }
+}
+
+void Barber::zoomOntoChair() {
+    GM->whichBarberchair = whichBarber;
+    isBarberZoomIN = true;
+    if (!CameraZoom::GET) return;
+    if (whichBarber == 1) CameraZoom::GET->MoveCam_toBS1();
+    if (whichBarber == 2) CameraZoom::GET->MoveCam_toBS2();
+    if (whichBarber == 3) CameraZoom::GET->MoveCam_toBS3();
 }
 
 void Barber::setBarberAnimation(int state) {

@@ -111,6 +111,8 @@ protected:
     void update() override;
 
 private:
+    // The player starts working here: the camera closes in on this chair.
+    void zoomOntoChair();
     void stepTimer();
     void stepOver();
     Routine finishHairCut();

@@ -241,23 +241,20 @@ void BarberChar::skillRow(int level, TextLabel* progress, SceneObject* button) {
     }
 }
 
-void BarberChar::CuttingEdgeinfo() {
+void BarberChar::timedSkillRow(bool cuttingEdge) {
     if (!menu) return;
-    skillRow(cuttingEdgeLVL, menu->cuttingEdge_progress_TMP, menu->cuttingEdgeBTN_obj);
-    if (menu->cuttingEdge_SubHeaderTxt_TMP) {
-        std::string t = skillSubHeader(true, cuttingEdgeLVL);
-        if (!t.empty()) menu->cuttingEdge_SubHeaderTxt_TMP->text = t;
-    }
+    int level = cuttingEdge ? cuttingEdgeLVL : UntangledLVL;
+    skillRow(level, cuttingEdge ? menu->cuttingEdge_progress_TMP : menu->untangled_progress_TMP,
+             cuttingEdge ? menu->cuttingEdgeBTN_obj : menu->untangledBTN_obj);
+    TextLabel* sub = cuttingEdge ? menu->cuttingEdge_SubHeaderTxt_TMP : menu->untangled_SubHeaderTxt_TMP;
+    if (!sub) return;
+    std::string t = skillSubHeader(cuttingEdge, level);
+    if (!t.empty()) sub->text = t;
 }
 
-void BarberChar::UntangledInfo() {
-    if (!menu) return;
-    skillRow(UntangledLVL, menu->untangled_progress_TMP, menu->untangledBTN_obj);
-    if (menu->untangled_SubHeaderTxt_TMP) {
-        std::string t = skillSubHeader(false, UntangledLVL);
-        if (!t.empty()) menu->untangled_SubHeaderTxt_TMP->text = t;
-    }
-}
+void BarberChar::CuttingEdgeinfo() { timedSkillRow(true); }
+
+void BarberChar::UntangledInfo() { timedSkillRow(false); }
 
 void BarberChar::Charismainfo() {
     if (!menu) return;

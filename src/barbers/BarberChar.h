@@ -80,6 +80,8 @@ protected:
 
 private:
     void skillRow(int level, class TextLabel* progress, class SceneObject* button);
+    // The row of Cutting Edge or Untangled: progress, button and the next level's benefit.
+    void timedSkillRow(bool cuttingEdge);
     bool boostSubscribed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "shop/LevelPictures.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
 #include "shop/Tool_Shop.h"
@@ -42,8 +43,7 @@ void Tool::update() {
     if (toolsData) {
         int level = toolsData->Tool_UpgradeLVL_val;
         if (level >= 1 && level <= 4) {
-            for (int i = 0; i < 4; ++i)
-                if (item_lvl_obj[static_cast<size_t>(i)]) item_lvl_obj[static_cast<size_t>(i)]->setActive(level == i + 1);
+            showLevelPicture(item_lvl_obj, level);
             const float times[4] = {toolsData->lvl1WaitTime, toolsData->lvl2WaitTime, toolsData->lvl3WaitTime,
                                     toolsData->lvl4WaitTime};
             WorkingTime = times[level - 1];

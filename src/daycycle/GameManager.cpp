@@ -181,26 +181,20 @@ void GameManager::OpenBarberDoors() {
     playSfx("storeDoorChime_sfx");
     isDoorOpen = true;
     timer = 2;
-    if (rightDoor_obj) {
-        tweens().cancelAll(*rightDoor_obj);
-        tweens().move(*rightDoor_obj, RightDoorOpen, doorMoveSeconds).setEase(Ease::InOutQuad);
-    }
-    if (leftDoor_obj) {
-        tweens().cancelAll(*leftDoor_obj);
-        tweens().move(*leftDoor_obj, LeftDoorOpen, doorMoveSeconds).setEase(Ease::InOutQuad);
+    moveDoors(RightDoorOpen, LeftDoorOpen);
+}
+
+void GameManager::moveDoors(Vec3 right, Vec3 left) {
+    for (auto [leaf, to] : {std::pair{rightDoor_obj, right}, std::pair{leftDoor_obj, left}}) {
+        if (!leaf) continue;
+        tweens().cancelAll(*leaf);
+        tweens().move(*leaf, to, doorMoveSeconds).setEase(Ease::InOutQuad);
     }
 }
 
 void GameManager::CloseBarberDoors() {
     playSfx("slidingGlassDoorOpening_sfx");
-    if (rightDoor_obj) {
-        tweens().cancelAll(*rightDoor_obj);
-        tweens().move(*rightDoor_obj, RightDoorClose, doorMoveSeconds).setEase(Ease::InOutQuad);
-    }
-    if (leftDoor_obj) {
-        tweens().cancelAll(*leftDoor_obj);
-        tweens().move(*leftDoor_obj, LeftDoorClose, doorMoveSeconds).setEase(Ease::InOutQuad);
-    }
+    moveDoors(RightDoorClose, LeftDoorClose);
 }
 
 void GameManager::addCustomer(void*) { TotalCustomersWaiting += 1; }
@@ -322,15 +316,7 @@ void GameManager::HideBlur() {
 // ---- end of the day ----
 
 std::string GameManager::CalStoreGrade(float score, const std::string& unchanged) {
-    if (!std::isfinite(score)) return unchanged;
-    float s = ZAR::RoundAmount(score);
-    if (s > 101) return unchanged;
-    if (s >= 80) return "A";
-    if (s >= 70) return "B";
-    if (s >= 60) return "C";
-    if (s >= 50) return "D";
-    if (s >= 40) return "E";
-    return "FAIL";
+    return gradeLetter(score, 101, "FAIL", unchanged);
 }
 
 void GameManager::ReportUI_MoveIn() {

@@ -126,6 +126,8 @@ private:
     // Each opened day numbers its clock chain and end-of-day watch, so that a chain left
     // waiting from an abandoned day cannot tick the clock of the next one.
     int dayId_ = 0;
+    // Slides the two leaves to their targets over the door time.
+    void moveDoors(Vec3 right, Vec3 left);
     std::vector<int> passedOver_;
 };
 

@@ -11,16 +11,20 @@ namespace tw {
 
 Grade* Grade::GET = nullptr;
 
-std::string Grade::CalStoreGrade(float score, const std::string& unchanged) {
+std::string gradeLetter(float score, float top, const std::string& fail, const std::string& unchanged) {
     if (!std::isfinite(score)) return unchanged;
     float s = ZAR::RoundAmount(score);
-    if (s > 100) return unchanged;
+    if (s > top) return unchanged;
     if (s >= 80) return "A";
     if (s >= 70) return "B";
     if (s >= 60) return "C";
     if (s >= 50) return "D";
     if (s >= 40) return "E";
-    return "F";
+    return fail;
+}
+
+std::string Grade::CalStoreGrade(float score, const std::string& unchanged) {
+    return gradeLetter(score, 100, "F", unchanged);
 }
 
 void Grade::update() {

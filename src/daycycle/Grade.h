@@ -9,6 +9,10 @@ namespace tw {
 
 class TextLabel;
 
+// The letter of a whole-number score: A from 80 up to `top`, then B, C, D, E by tens, and
+// `fail` at 39 or less; above `top` or not a number the letter stays `unchanged`.
+std::string gradeLetter(float score, float top, const std::string& fail, const std::string& unchanged);
+
 class Grade : public Component {
 public:
     static Grade* GET;

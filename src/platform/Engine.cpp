@@ -206,13 +206,17 @@ void Engine::drawWorld(Graphics& g) {
             if (native.x <= 0) continue;
             Vec2 size = sr.size.x > 0 ? sr.size : Vec2{native.x / sr.pixelsPerUnit, native.y / sr.pixelsPerUnit};
             Vec3 sc = sr.object().worldScale();
-            // Rotations below a mirroring parent turn the other way on screen.
-            std::vector<const SceneObject*> chain;
-            for (const SceneObject* p = &sr.object(); p; p = p->parent()) chain.push_back(p);
-            float rot = 0, sign = 1;
-            for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-                rot += sign * (*c)->transform.localRotation;
-                if ((*c)->transform.localScale.x * (*c)->transform.localScale.y < 0) sign = -sign;
+            // Rotations below a mirroring parent turn the other way on screen: walking up, what
+            // has been summed so far is turned by each parent's mirror, then its own angle added.
+            float rot = sr.object().transform.localRotation, sign = 1;
+            if (sr.object().transform.localScale.x * sr.object().transform.localScale.y < 0) sign = -sign;
+            for (const SceneObject* p = sr.object().parent(); p; p = p->parent()) {
+                bool mirrors = p->transform.localScale.x * p->transform.localScale.y < 0;
+                if (mirrors) {
+                    rot = -rot;
+                    sign = -sign;
+                }
+                rot += p->transform.localRotation;
             }
             bool flip = sr.flipX != (sign < 0);
             float w = size.x * std::abs(sc.x) * ppu, h = size.y * std::abs(sc.y) * ppu;

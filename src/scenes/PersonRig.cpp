@@ -49,6 +49,13 @@ PersonPose::Pose readPose(const SceneData& p) {
     return pose;
 }
 
+std::map<std::string, PersonPose::Pose> readPoses(const SceneData& rig) {
+    std::map<std::string, PersonPose::Pose> poses;
+    SceneData poseList = rig.at("poses");
+    for (auto& [name, v] : poseList.json().items()) poses[name] = readPose(poseList.at(name));
+    return poses;
+}
+
 struct Part {
     std::string name, parent;
     Vec2 position, pivot;
@@ -130,9 +137,7 @@ void checkParents(const SceneData& rig, const std::vector<Part>& parts) {
 Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routesPtr) {
     // Everything the template needs is read once, here; the template itself only builds.
     auto parts = readParts(rig);
-    std::map<std::string, PersonPose::Pose> poses;
-    SceneData poseList = rig.at("poses");
-    for (auto& [name, v] : poseList.json().items()) poses[name] = readPose(poseList.at(name));
+    auto poses = readPoses(rig);
     SceneData c = rig.at("customer").at("sprites");
     auto heads = strings(c.at("head_base"));
     auto handsF = strings(c.at("hand_front"));
@@ -254,9 +259,7 @@ namespace tw {
 Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId) {
     auto parts = readParts(rig);
     checkParents(rig, parts);
-    std::map<std::string, PersonPose::Pose> poses;
-    SceneData poseList = rig.at("poses");
-    for (auto& [n, v] : poseList.json().items()) poses[n] = readPose(poseList.at(n));
+    auto poses = readPoses(rig);
     SceneData b = rig.at("barbers").at(name);
     std::map<std::string, std::string> files;
     SceneData sprites = b.at("sprites");

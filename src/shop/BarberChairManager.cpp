@@ -7,6 +7,7 @@
 #include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "shop/LevelPictures.h"
 
 namespace tw {
 
@@ -45,8 +46,7 @@ void BarberChair::update() {
     bs_upgradeLVLdata = isBarberChairUnlocked ? static_cast<BS_UpgradeLVL>(std::clamp(BS_UpgradeLVL_val, 1, 4))
                                               : BS_UpgradeLVL::LOCKED;
     int shown = isBarberChairUnlocked ? static_cast<int>(bs_upgradeLVLdata) : 0;
-    for (int i = 0; i < 4; ++i)
-        if (LVl_chair_obj[static_cast<size_t>(i)]) LVl_chair_obj[static_cast<size_t>(i)]->setActive(shown == i + 1);
+    showLevelPicture(LVl_chair_obj, shown);
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "shop/LevelPictures.h"
 
 namespace tw {
 
@@ -34,8 +35,7 @@ void WaitChair::update() {
     wc_upgradeLVLdata = isWaitChairUnlocked ? static_cast<WC_UpgradeLVL>(std::clamp(WC_UpgradeLVL_val, 1, 4))
                                             : WC_UpgradeLVL::LOCKED;
     int shown = isWaitChairUnlocked ? static_cast<int>(wc_upgradeLVLdata) : 0;
-    for (int i = 0; i < 4; ++i)
-        if (LVl_chair_obj[static_cast<size_t>(i)]) LVl_chair_obj[static_cast<size_t>(i)]->setActive(shown == i + 1);
+    showLevelPicture(LVl_chair_obj, shown);
 }
 
 }  // namespace tw
