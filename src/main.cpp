@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,21 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
     return gm->barState == tw::BarSates::CloseDay ? 0 : 1;
 }
 
+// Where the content is: beside an installed executable (bin/../share/trimsworth) when the game
+// was installed, else the source tree and the build's generated sounds it was built from.
+std::vector<std::string> contentDirs() {
+#ifdef TW_CONTENT_FROM_BINARY
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = (exe.parent_path() / TW_CONTENT_FROM_BINARY).lexically_normal();
+        if (fs::is_directory(installed / "data", ec)) return {installed.string()};
+    }
+#endif
+    return {TW_ASSET_DIR, TW_GENERATED_DIR};
+}
+
 bool parseUnsigned(const char* s, unsigned long& out) {
     char* end = nullptr;
     out = std::strtoul(s, &end, 10);
@@ -142,7 +158,7 @@ int main(int argc, char** argv) {
         }
     }
     opt.withAudioDevice = !opt.headless;
-    opt.assetDirs = {TW_ASSET_DIR, TW_GENERATED_DIR};
+    opt.assetDirs = contentDirs();
 
     tw::Engine engine(opt);
     tw::registerGameScenes();
