@@ -134,7 +134,7 @@ void checkParents(const SceneData& rig, const std::vector<Part>& parts) {
 
 }  // namespace
 
-Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routesPtr) {
+Scene::Template customerTemplate(const SceneData& rig, float worldScale, const CustomerRoutes* routes) {
     // Everything the template needs is read once, here; the template itself only builds.
     auto parts = readParts(rig);
     auto poses = readPoses(rig);
@@ -158,7 +158,6 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const v
     int sets = rig.at("customer").at("sets").integer();
     if (mouths.size() < 4 || moods.size() < 4 || brows.size() < 4)
         rig.at("customer").fail("needs four mouths, brows and mood icons, angriest first");
-    auto* routes = static_cast<const CustomerRoutes*>(routesPtr);
     checkParents(rig, parts);
 
     return [=](SceneObject& root) {

@@ -3,15 +3,15 @@
 // customer pool.
 #include <string>
 
+#include "customers/CustomerMovement.h"
 #include "platform/Scene.h"
 
 namespace tw {
 
 class SceneData;
-struct CustomerRoutesHolder;
 
-// The template of a pooled customer; `routes` must outlive the scene.
-Scene::Template customerTemplate(const SceneData& rig, float worldScale, const void* routes);
+// The template of a pooled customer; `routes` must outlive the customers it makes.
+Scene::Template customerTemplate(const SceneData& rig, float worldScale, const CustomerRoutes* routes);
 // The template of a barber character of the rig's "barbers" section.
 Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId);
 

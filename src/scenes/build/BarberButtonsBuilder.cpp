@@ -1,0 +1,127 @@
+// The barber buttons along the bottom of the play screen, one per station: during the day the
+// station's state, between days the way to the barber's menu.
+#include <cmath>
+
+#include "barbers/Barber.h"
+#include "customers/getCustomer.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "scenes/UiFactory.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
+#include "shop/BarberChairManager.h"
+#include "ui_motion/barberButtonsPanel.h"
+
+namespace tw {
+namespace {
+
+constexpr Color kNameOutline = Color::hex(0x173536);
+
+void addButtonAnimations(SceneObject& slot) {
+    auto& anim = slot.addComponent<Animator>();
+    anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
+    anim.addState("ScalingLoopButton", {1.0f, true, [](SceneObject& o, float t) {
+                                            float k = 1 + 0.06f * std::sin(t * 6.2831853f);
+                                            o.transform.localScale = {k, k, 1};
+                                        }, "", false});
+}
+
+// What the button shows while the shop is open: name, level, state icon, tool, coin, step bar.
+void buildPlayFace(Barber& b, SceneObject& slot, int n) {
+    SceneObject& playStuff = ui::fullScreen(slot, "Play_Stuff");
+    b.Play_Stuff = &playStuff;
+    auto& bgImg = ui::image(playStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
+    bgImg.sliceScale = 0.8f;
+    b.BarberBTN_img = &bgImg;
+    auto& button = playStuff.addComponent<Button>();
+    button.targetGraphic = &bgImg;
+    button.bind(&b, &Barber::BTN_Barber, buttonAddress("Barber", std::to_string(n), "BTN_Barber"));
+    b.barberButton = &button;
+    SceneObject& nameObj = ui::rect(playStuff, "Name", kTopLeft, {22, 12}, {160, 40}, {0, 0});
+    b.barberName_TMP = &ui::label(nameObj, "", 28, ui::kCream);
+    b.barberName_TMP->hAlign = HAlign::Left;
+    b.barberName_TMP->outline = 1.5f;
+    b.barberName_TMP->outlineColor = kNameOutline;
+    SceneObject& lvlObj = ui::rect(playStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
+    b.barberLvl_TMP = &ui::label(lvlObj, "", 22, ui::kBrass);
+    b.barberLvl_TMP->hAlign = HAlign::Left;
+    SceneObject& icoObj = ui::rect(playStuff, "ico_icon", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+    auto& ico = ui::image(icoObj, b.Next_spr);
+    ico.preserveAspect = true;
+    ico.raycastTarget = false;
+    b.BTN_icon_img = &ico;
+    b.ico_icon_obj = &icoObj;
+    SceneObject& toolObj = ui::rect(playStuff, "ico_Tool", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+    auto& toolIco = ui::image(toolObj, "sprites/ui/state_busy.svg");
+    toolIco.preserveAspect = true;
+    toolIco.raycastTarget = false;
+    b.ico_Tool_obj = &toolObj;
+    SceneObject& coinObj = ui::rect(playStuff, "ico_coin", {1, 0}, {-70, 6}, {40, 40}, {1, 0});
+    ui::image(coinObj, "sprites/ui/coin_zar.svg").raycastTarget = false;
+    b.ico_coin_obj = &coinObj;
+    b.haircutmeter_bar = &ui::progressBar(playStuff, "haircutmeter", kBottom, {-30, -14}, {170, 14}, true, 0.7f, {0.5f, 1});
+}
+
+// What the button shows between days: the barber's name and level, opening the barber's menu.
+void buildStoreFace(Barber& b, SceneObject& slot, int n) {
+    SceneObject& storeStuff = ui::fullScreen(slot, "Store_Stuff");
+    b.Store_Stuff = &storeStuff;
+    auto& storeBg = ui::image(storeStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
+    storeBg.sliceScale = 0.8f;
+    auto& storeButton = storeStuff.addComponent<Button>();
+    storeButton.targetGraphic = &storeBg;
+    storeButton.bind(&b, &Barber::BTN_CallBarberMenu, buttonAddress("Barber", std::to_string(n), "BTN_CallBarberMenu"));
+    SceneObject& storeName = ui::rect(storeStuff, "Name", kTopLeft, {22, 12}, {170, 40}, {0, 0});
+    auto& storeNameLabel = ui::label(storeName, "", 28, ui::kCream);
+    storeNameLabel.hAlign = HAlign::Left;
+    storeNameLabel.outline = 1.5f;
+    storeNameLabel.outlineColor = kNameOutline;
+    SceneObject& storeLvl = ui::rect(storeStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
+    auto& storeLvlLabel = ui::label(storeLvl, "", 22, ui::kBrass);
+    storeLvlLabel.hAlign = HAlign::Left;
+    SceneObject& storeIcon = ui::rect(storeStuff, "Icon", {1, 0.5f}, {-18, -4}, {66, 66}, {1, 0.5f});
+    ui::image(storeIcon, "sprites/ui/icon_star.svg").preserveAspect = true;
+    b.storeName_TMP = &storeNameLabel;
+    b.storeLvl_TMP = &storeLvlLabel;
+    storeStuff.setActive(false);
+}
+
+void buildBarberButton(ShopBuild& b, SceneObject& panel, int n) {
+    static const char* const names[3] = {"Arthur", "Lerato", "Edwil"};
+    Barber& barber = *b.chairs->station(n);
+    barber.barberChair = b.chairs->chair(n);
+    barber.whichBarberChair = n - 1;
+    barber.whichBarberChar = n;
+    barber.SetBTNText(names[n - 1], 1);
+    barber.Attention_spr = "sprites/ui/state_attention.svg";
+    barber.Next_spr = "sprites/ui/state_next.svg";
+    barber.Complete_spr = "sprites/ui/state_complete.svg";
+    barber.Busy_spr = "sprites/ui/state_busy.svg";
+    barber.requestIMG_img = b.requestPicture;
+    SceneObject& slot = ui::rect(panel, "BarberButton" + std::to_string(n), kTopLeft,
+                                 {8 + static_cast<float>(n - 1) * 284, 8}, {270, 112}, {0, 0});
+    barber.BarberBTN_obj = &slot;
+    addButtonAnimations(slot);
+    buildPlayFace(barber, slot, n);
+    buildStoreFace(barber, slot, n);
+}
+
+}  // namespace
+
+void buildBarberButtons(ShopBuild& b) {
+    SceneObject& bbp = ui::rect(*b.canvas, "BarberButtonsPanel", kBottom, {0, 0}, {860, 130}, {0.5f, 1});
+    ui::group(bbp);
+    auto& buttonsPanel = bbp.addComponent<barberButtonsPanel>();
+    buttonsPanel._gameObject_obj = &bbp;
+    buttonsPanel.shownY = b.shop.at("hud").number("barberButtonsY");
+    buttonsPanel.hiddenY = 200;
+    bbp.transform.localPosition.y = buttonsPanel.hiddenY;
+    for (int n = 1; n <= 3; ++n) {
+        buildBarberButton(b, bbp, n);
+        buildChairEffects(b, n);
+        Barber& barber = *b.chairs->station(n);
+        barber.chairIsTouching = barber.object().getComponentInChildren<getCustomer>(true);
+    }
+}
+
+}  // namespace tw

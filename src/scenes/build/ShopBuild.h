@@ -1,0 +1,73 @@
+#pragma once
+// What the builders of the "Shop" scene share while they assemble it: the scene values, the
+// world's scale, the interface root, and the pieces one builder makes that a later one wires
+// to. A builder reads what earlier builders left here and fills in what it makes itself.
+#include <string>
+
+#include "platform/Math.h"
+#include "scenes/SceneData.h"
+
+namespace tw {
+
+class BarberChairManager;
+class BgMusicManager;
+class CameraZoom;
+class GameDifficulty;
+class GameManager;
+class PlayerDays;
+class RouteTable;
+class Scene;
+class SceneObject;
+class SpriteRenderer;
+class StrechTextOBJ;
+class TextLabel;
+class UIImage;
+class WaitChairManager;
+class WorldText;
+class ZAR;
+class inGamePausePanel;
+class playerLVL;
+
+struct ShopBuild {
+    // Loads data/shop.json and the people rig and checks the world's scale.
+    explicit ShopBuild(Scene& scene);
+
+    Scene& scene;
+    SceneData shop;  // data/shop.json
+    SceneData rig;   // data/people_rig.json
+    // Scene positions are written in art units (100 SVG pixels); the world is `worldScale`
+    // times larger, which sets the pace of walking speeds given in world units.
+    float worldScale = 1;
+
+    // Made by the builders, in the order they run.
+    BgMusicManager* music = nullptr;
+    CameraZoom* zoom = nullptr;
+    GameManager* gm = nullptr;
+    WorldText* matText = nullptr;
+    WaitChairManager* waitChairs = nullptr;
+    BarberChairManager* chairs = nullptr;
+    RouteTable* routes = nullptr;
+    ZAR* zar = nullptr;
+    PlayerDays* days = nullptr;
+    playerLVL* level = nullptr;
+    GameDifficulty* mode = nullptr;
+    SceneObject* canvas = nullptr;  // the interface root
+    inGamePausePanel* pausePanel = nullptr;
+    UIImage* requestPicture = nullptr;  // the request shown in the cutting menu
+    TextLabel* reportTitle = nullptr;
+
+    // An art-unit position in the world.
+    Vec3 world(Vec3 art) const { return art * worldScale; }
+    // A sprite on its own object at an art-unit position.
+    SpriteRenderer& addSprite(const std::string& name, const std::string& sprite,
+                              const std::string& layer, int order, Vec3 pos, Vec2 pivot);
+};
+
+// A label with its squash-and-stretch bounce.
+StrechTextOBJ& stretchLabel(TextLabel& label);
+
+// Anchor points of interface rects on their parent.
+inline constexpr Vec2 kTop{0.5f, 0.0f}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 1.0f};
+inline constexpr Vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kLeft{0, 0.5f};
+
+}  // namespace tw

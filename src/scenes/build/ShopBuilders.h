@@ -1,0 +1,29 @@
+#pragma once
+// The builders of the "Shop" scene, one per subsystem, each in its own file
+// (src/scenes/build/XxxBuilder.cpp). buildShopScene calls them in the order listed: a builder
+// may use what the builders above it left in the ShopBuild, never what those below make.
+namespace tw {
+
+struct ShopBuild;
+
+void buildHubs(ShopBuild& b);           // event hubs, saves, sounds, language
+void buildCamera(ShopBuild& b);         // the camera rig and its zoom
+void buildWorld(ShopBuild& b);          // scenery, game manager, doors, door mat, small hubs
+void buildStations(ShopBuild& b);       // waiting chairs, barber chairs and their seats
+void buildCustomers(ShopBuild& b);      // routes, spawner and customer pool
+void buildBarberCrew(ShopBuild& b);     // barber characters' pools and places
+void buildProgress(ShopBuild& b);       // wallet, days, level, game mode, saving
+void buildHud(ShopBuild& b);            // interface root, clock, wallet, pause button
+void buildCuttingMenu(ShopBuild& b);    // hairstyles, cutting orders, tools, set-up panel
+void buildBarberButtons(ShopBuild& b);  // one button per station, with its effects over the chair
+void buildChairEffects(ShopBuild& b, int station);  // bubble, cloud, bars, texts, bursts
+void buildDoorSign(ShopBuild& b);       // the open/closed sign
+void buildMainMenu(ShopBuild& b);       // the bar between days, blur overlay, main menu tab
+void buildReport(ShopBuild& b);         // end-of-day report and the double-income offer
+void buildBarberMenu(ShopBuild& b);     // a barber's portrait, numbers and skills
+void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warning
+void buildLiveTexts(ShopBuild& b);      // texts that follow the language
+void buildLoading(ShopBuild& b);        // the loading panel over everything
+void buildScriptProbes(ShopBuild& b);   // what scripts and tests can read and set
+
+}  // namespace tw
