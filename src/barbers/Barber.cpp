@@ -117,10 +117,21 @@ void Barber::stepTimer() {
         stepOver();
         return;
     }
+    toolWorkSound();
     CutTime_val += Engine::get().time().deltaTime;
     CuttingPercentage_val = CompleteCutTime_val > 0 ? CutTime_val / CompleteCutTime_val : 1;
     float steps = MaxCuttingStage_val > 0 ? static_cast<float>(MaxCuttingStage_val) : 1;
     hairstylePercentage_val = CuttingPercentage_val / steps + (CuttingStage_val > 0 ? PercentageFrombefore_val : 0);
+}
+
+void Barber::toolWorkSound() {
+    // Each sound lasts about a second; a pause as long again keeps three busy chairs from
+    // turning into a constant drone.
+    constexpr float kWorkSoundEvery = 2.2f;
+    if (CutTime_val == 0) nextWorkSound_ = 0;
+    if (CutTime_val < nextWorkSound_ || whichBarberToolActive.empty()) return;
+    nextWorkSound_ = CutTime_val + kWorkSoundEvery;
+    playSfx(whichBarberToolActive + "_work_sfx");
 }
 
 void Barber::stepOver() {

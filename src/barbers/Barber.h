@@ -114,11 +114,15 @@ private:
     // The player starts working here: the camera closes in on this chair.
     void zoomOntoChair();
     void stepTimer();
+    // The running tool's own sound: at the start of a step and again while it lasts.
+    void toolWorkSound();
     void stepOver();
     Routine finishHairCut();
     void refreshButton();
     void floatText(SceneObject* obj, const std::string& text, bool good);
     void coinBurst();
+
+    float nextWorkSound_ = 0;  // step time at which the tool is heard again
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -211,6 +212,14 @@ constexpr ExpectedSound kEffects[] = {
 };
 constexpr ExpectedSound kTheme = {"GameTheme", "music"};
 
+// Each tool's sound while it works, named after the tool.
+constexpr ExpectedSound kToolSounds[] = {
+    {"HairComb_work_sfx", "effects"},        {"AfroComb_work_sfx", "effects"},
+    {"electricClipper_work_sfx", "effects"}, {"ElectricTrimmer_work_sfx", "effects"},
+    {"Scissor_work_sfx", "effects"},         {"StraightRazor_work_sfx", "effects"},
+    {"DusterBrush_work_sfx", "effects"},
+};
+
 // Failure messages name the sound rather than dumping its bytes.
 void PrintTo(const ExpectedSound& s, std::ostream* os) { *os << s.name; }
 
@@ -219,6 +228,16 @@ void PrintTo(const ExpectedSound& s, std::ostream* os) { *os << s.name; }
 double heardLevel(const SoundRecord& r, const Wav& w) {
   bool music = r.group == "music";
   return r.volume * (music ? rmsOf(w, 0, w.frames()) : loudestWindow(w, framesOf(w, 0.1)));
+}
+
+// Loudness as the ear sums it, over 400 ms: a long sound at the same level as a short one seems
+// louder, which is why a door humming for a second wore on the ear more than a click.
+// A sound shorter than the window counts with silence after it.
+double sustainedLevel(const SoundRecord& r, const Wav& w) {
+  std::size_t window = framesOf(w, 0.4);
+  double level = loudestWindow(w, window);
+  if (w.frames() < window) level *= std::sqrt(static_cast<double>(w.frames()) / static_cast<double>(window));
+  return r.volume * level;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,6 +289,7 @@ TEST(SoundData, EverySoundTheGamePlaysHasOneRecordInTheRightList) {
   const SoundData& data = soundData();
   ASSERT_TRUE(data.error.empty()) << data.error;
   std::vector<ExpectedSound> expected(std::begin(kEffects), std::end(kEffects));
+  expected.insert(expected.end(), std::begin(kToolSounds), std::end(kToolSounds));
   expected.push_back(kTheme);
   for (const ExpectedSound& e : expected) {
     SCOPED_TRACE(e.name);
@@ -417,6 +437,52 @@ TEST_P(EffectSound, NeverClipsAndHasNoOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EffectSound, ::testing::ValuesIn(kEffects),
                          [](const ::testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ToolSounds, EffectSound, ::testing::ValuesIn(kToolSounds),
+                         [](const ::testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
+
+// The mix, as a table printed with every run, and the rules it keeps: the sounds heard every
+// few seconds all day (the doors, the tools at work) never stand out above an interface click.
+TEST(SoundMix, FrequentSoundsStayBeneathAClick) {
+  const SoundData& data = soundData();
+  ASSERT_TRUE(data.error.empty()) << data.error;
+  struct Level {
+    double heard = 0, sustained = 0;
+  };
+  std::map<std::string, Level> levels;
+  std::vector<ExpectedSound> all(std::begin(kEffects), std::end(kEffects));
+  all.insert(all.end(), std::begin(kToolSounds), std::end(kToolSounds));
+  std::printf("%-28s %6s %12s %14s\n", "sound", "volume", "heard 100ms", "sustained 400ms");
+  for (const ExpectedSound& e : all) {
+    const SoundRecord* r = data.find(e.name);
+    ASSERT_NE(r, nullptr) << e.name;
+    const WavResult& w = loadSound(*r);
+    ASSERT_TRUE(w.wav) << e.name << ": " << w.error;
+    Level l{heardLevel(*r, *w.wav), sustainedLevel(*r, *w.wav)};
+    levels[e.name] = l;
+    std::printf("%-28s %6.2f %9.1f dB %11.1f dB\n", e.name, r->volume, dB(l.heard), dB(l.sustained));
+  }
+  const SoundRecord* theme = data.find(kTheme.name);
+  ASSERT_NE(theme, nullptr);
+  const WavResult& tw = loadSound(*theme);
+  ASSERT_TRUE(tw.wav);
+  double music = heardLevel(*theme, *tw.wav);
+  std::printf("%-28s %6.2f %9.1f dB (average)\n", kTheme.name, theme->volume, dB(music));
+
+  const Level click = levels["click_sfx"];
+  for (const char* door : {"slidingGlassDoorOpening_sfx", "storeDoorChime_sfx"}) {
+    EXPECT_LE(levels[door].sustained, click.sustained) << door << " wears on the ear more than a click";
+    EXPECT_LE(levels[door].heard, click.heard) << door << " is louder than a click";
+  }
+  // A tool at work is heard under every named effect, and still above the music's own level
+  // less 6 dB, so it is there when the player listens for it.
+  double quietestEffect = 1e9;
+  for (const ExpectedSound& e : kEffects) quietestEffect = std::min(quietestEffect, levels[e.name].heard);
+  for (const ExpectedSound& e : kToolSounds) {
+    EXPECT_LT(levels[e.name].heard, quietestEffect) << e.name;
+    EXPECT_LE(levels[e.name].sustained, click.sustained) << e.name;
+    EXPECT_GT(dB(levels[e.name].heard / music), -6.0) << e.name << " is lost under the music";
+  }
+}
 
 class GameThemeTest : public ::testing::Test {
  protected:
@@ -434,13 +500,75 @@ class GameThemeTest : public ::testing::Test {
 
 TEST_F(GameThemeTest, IsALongStereoLoopThatNeverClips) {
   EXPECT_EQ(wav->channels, 2);
-  EXPECT_GE(wav->seconds(), 30.0);
+  // Long enough that a 200-second day hears it fewer than twice.
+  EXPECT_GE(wav->seconds(), 120.0);
   EXPECT_LT(peakOf(*wav), kClipLevel);
   for (const auto& ch : wav->samples) {
     double mean = 0.0;
     for (double s : ch) mean += s;
     EXPECT_LT(std::fabs(mean / static_cast<double>(ch.size())), 0.002);
   }
+}
+
+// Where the sections begin, as the generator wrote them beside the theme.
+std::vector<double> themeSectionStarts(std::string& error) {
+  fs::path path = fs::path(TW_GENERATED_DIR) / "sounds" / "GameTheme.sections.json";
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot open " + path.string();
+    return {};
+  }
+  std::vector<double> starts;
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    for (const auto& s : j.at("sections")) starts.push_back(s.at("start").get<double>());
+  } catch (const std::exception& e) {
+    error = path.string() + ": " + e.what();
+  }
+  return starts;
+}
+
+TEST_F(GameThemeTest, HasDistinctSectionsOfEvenLoudness) {
+  std::string error;
+  std::vector<double> starts = themeSectionStarts(error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(starts.size(), 4u);
+  EXPECT_DOUBLE_EQ(starts.front(), 0.0);
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    std::size_t b = framesOf(*wav, starts[i]);
+    std::size_t e = i + 1 < starts.size() ? framesOf(*wav, starts[i + 1]) : wav->frames();
+    ASSERT_LT(b, e) << "section " << i;
+    spans.emplace_back(b, e);
+  }
+  // Each section is loud enough to carry the shop and none jumps out: a quiet lull may sit a
+  // few decibels under the rest, not fall away.
+  double whole = rmsOf(*wav, 0, wav->frames());
+  std::printf("theme: %.1f s, average %.1f dB\n", wav->seconds(), dB(whole));
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    double level = rmsOf(*wav, spans[i].first, spans[i].second);
+    std::printf("  section %zu at %5.1f s: %6.1f dB (%+.1f)\n", i, starts[i], dB(level), dB(level / whole));
+    EXPECT_GT(dB(level / whole), -5.0) << "section " << i;
+    EXPECT_LT(dB(level / whole), 3.0) << "section " << i;
+  }
+  // No section is a copy of another: the sample-by-sample likeness of any two sections (over
+  // the shorter length, both channels summed) stays well below that of a repeat.
+  std::vector<double> m(wav->frames(), 0.0);
+  for (const auto& ch : wav->samples)
+    for (std::size_t k = 0; k < ch.size(); ++k) m[k] += ch[k];
+  for (std::size_t a = 0; a < spans.size(); ++a)
+    for (std::size_t b = a + 1; b < spans.size(); ++b) {
+      std::size_t n = std::min(spans[a].second - spans[a].first, spans[b].second - spans[b].first);
+      double ab = 0, aa = 0, bb = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        double x = m[spans[a].first + k], y = m[spans[b].first + k];
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+      }
+      double likeness = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1.0;
+      EXPECT_LT(likeness, 0.8) << "sections " << a << " and " << b << " sound the same";
+    }
 }
 
 TEST_F(GameThemeTest, FirstStartDoesNotTick) {
@@ -466,13 +594,19 @@ TEST_F(GameThemeTest, LastSampleFlowsIntoTheFirst) {
     auto p99 = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
     std::nth_element(steps.begin(), p99, steps.end());
     double seamStep = std::fabs(ch.front() - ch.back());
+    std::printf("theme seam, channel %zu: step %.4f against %.4f for the loudest 1%% of steps\n", c, seamStep, *p99);
     EXPECT_LE(seamStep, *p99) << "channel " << c << ": the jump at the loop point is a click";
   }
 }
 
 TEST_F(GameThemeTest, NoDipOrBumpInLoudnessAtTheLoopPoint) {
   // The 100 ms either side of the loop point, against how much neighbouring windows differ
-  // anywhere else in the theme: a fade-out or a cut-off tail shows up as an outlier here.
+  // anywhere else in the theme and how much the theme changes where one section hands over to
+  // the next (a new section opens on a downbeat, so some lift is the music's own): a fade-out or
+  // a cut-off tail shows up as an outlier here.
+  std::string error;
+  std::vector<double> starts = themeSectionStarts(error);
+  ASSERT_TRUE(error.empty()) << error;
   std::size_t w = framesOf(*wav, 0.1);
   std::size_t n = wav->frames();
   double before = rmsOf(*wav, n - w, n), after = rmsOf(*wav, 0, w);
@@ -483,7 +617,16 @@ TEST_F(GameThemeTest, NoDipOrBumpInLoudnessAtTheLoopPoint) {
     jumps.push_back(std::fabs(dB(rmsOf(*wav, start, start + w) / rmsOf(*wav, start - w, start))));
   std::sort(jumps.begin(), jumps.end());
   double typical = jumps[jumps.size() * 9 / 10];
-  EXPECT_LE(std::fabs(dB(after / before)), std::max(typical, 3.0));
+  double handover = 0.0;
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    std::size_t at = framesOf(*wav, starts[i]);
+    if (at < w || at + w > n) continue;
+    handover = std::max(handover, std::fabs(dB(rmsOf(*wav, at, at + w) / rmsOf(*wav, at - w, at))));
+  }
+  std::printf("theme seam: %.1f dB before, %.1f dB after (%+.1f); neighbouring windows differ by up to %.1f, "
+              "section changes by up to %.1f\n",
+              dB(before), dB(after), dB(after / before), typical, handover);
+  EXPECT_LE(std::fabs(dB(after / before)), std::max({typical, handover, 3.0}));
   double whole = rmsOf(*wav, 0, n);
   EXPECT_GT(before, 0.5 * whole);
   EXPECT_GT(after, 0.5 * whole);

@@ -2,6 +2,9 @@
 // with skills, moods and patience.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TestEngine.h"
 #include "audio/SoundEffectsManager.h"
 #include "barbers/AutomaticCutter.h"
@@ -44,7 +47,8 @@ struct StationFixture {
 
     StationFixture() {
         t.build([this](Scene& s) {
-            tw::test::addSounds(s, {"click_sfx", "error_sfx", "ding_sfx", "cash_sfx", "back_sfx"});
+            tw::test::addSounds(s, {"click_sfx", "error_sfx", "ding_sfx", "cash_sfx", "back_sfx", "HairComb_work_sfx",
+                                    "electricClipper_work_sfx"});
             s.createObject("events").addComponent<CustomerEvents>();
             auto& gm = s.createObject("gm").addComponent<GameManager>();
             gm.barberExp = 10;
@@ -245,6 +249,26 @@ TEST(Tools, APressWhileAStepRunsIsRefusedWithARedFlash) {
     f.t.seconds(0.1);
     EXPECT_EQ(img->color, Color::white());  // ...and back
     EXPECT_EQ(f.station->CuttingStage_val, stage);
+}
+
+TEST(Tools, TheRunningToolIsHeardAtTheStartOfItsStepAndAgainWhileItLasts) {
+    StationFixture f;
+    f.seat();
+    auto count = [&](const char* clip) {
+        auto& h = f.t.engine.audio().history();
+        return std::count_if(h.begin(), h.end(), [&](const Audio::PlayRecord& r) { return r.clip == clip; });
+    };
+    f.press("electricClipper");  // a long step (several seconds)
+    float seconds = f.station->CompleteCutTime_val;
+    ASSERT_GT(seconds, 5.0f);
+    f.t.frames(1);
+    EXPECT_EQ(count("electricClipper_work_sfx.wav"), 1);
+    for (int i = 0; i < 60 * 12 && f.station->StartCut; ++i) f.t.frames(1);
+    // Every 2.2 s of the step, and nothing once it is over.
+    EXPECT_EQ(count("electricClipper_work_sfx.wav"), static_cast<long>(std::ceil(seconds / 2.2f)));
+    f.t.seconds(3);
+    EXPECT_EQ(count("electricClipper_work_sfx.wav"), static_cast<long>(std::ceil(seconds / 2.2f)));
+    EXPECT_EQ(count("HairComb_work_sfx.wav"), 0);
 }
 
 TEST(Tools, AutomaticSmallCutOrder4RunsItsOwnSequence) {

@@ -17,13 +17,12 @@ namespace sfxgen {
 namespace {
 
 // 120 beats a minute makes a beat exactly 22050 samples, so every bar line falls on a whole
-// sample and the loop is exactly sixteen bars long.
+// sample. The theme is eight sections of eight bars (two minutes and eight seconds): four tunes,
+// each heard twice in a different dress, so a whole day in the shop hears it fewer than twice.
 constexpr double kBeatSeconds = 0.5;
 constexpr int kBeatsPerBar = 4;
-constexpr int kBars = 16;
-constexpr int kBeats = kBars * kBeatsPerBar;
-// The second half of the loop (bars 9 to 16) changes colour so the loop does not wear thin.
-constexpr double kSectionB = 32.0;
+constexpr int kBarsPerSection = 8;
+constexpr double kSectionBeats = kBarsPerSection * kBeatsPerBar;
 
 double at(double beat) { return beat * kBeatSeconds; }
 
@@ -34,12 +33,14 @@ struct Chord {
   double beats;
   int root;  // bass note
   Voicing voicing;
+  int section;
 };
 
 struct Note {
   double beat;
   double beats;
   int note;
+  int section = 0;
 };
 
 // Close voicings around middle C that move by small steps from one chord to the next.
@@ -52,32 +53,38 @@ constexpr Voicing kFmaj7 = {53, 57, 60, 64};
 constexpr Voicing kG6 = {55, 59, 62, 64};
 constexpr Voicing kEm7 = {52, 55, 59, 62};
 constexpr Voicing kA7 = {55, 61, 64, 67};
+constexpr Voicing kBbmaj7 = {53, 57, 58, 62};
+constexpr Voicing kFm6 = {53, 56, 60, 62};
 
-constexpr int kC = 36, kD = 38, kE = 40, kF = 41, kG = 43, kA = 45;
+constexpr int kC = 36, kD = 38, kE = 40, kF = 41, kG = 43, kA = 45, kBb = 46;
 
-std::vector<Chord> progression() {
-  struct Step {
-    double beats;
-    int root;
-    Voicing voicing;
-  };
-  // A: a bright turnaround, answered by a lift to F and a suspended G.
-  // B: climbs from F through G to the relative minor, and a secondary dominant (A7) pulls into
-  // the last two-chord bar, whose G7 leads straight back into the Cmaj7 at the top of the loop.
-  const Step kSteps[] = {
-      {4, kC, kCmaj7}, {4, kA, kAm7}, {4, kD, kDm7},   {4, kG, kG7},
-      {4, kC, kCmaj7}, {4, kA, kAm7}, {4, kF, kFmaj7}, {2, kG, kG7sus4}, {2, kG, kG7},
-      {4, kF, kFmaj7}, {4, kG, kG6},  {4, kE, kEm7},   {4, kA, kAm7},
-      {4, kD, kDm7},   {4, kG, kG7},  {2, kC, kCmaj7}, {2, kA, kA7},     {2, kD, kDm7}, {2, kG, kG7},
-  };
-  std::vector<Chord> chords;
-  double beat = 0.0;
-  for (const Step& s : kSteps) {
-    chords.push_back({beat, s.beats, s.root, s.voicing});
-    beat += s.beats;
-  }
-  return chords;
-}
+struct Step {
+  double beats;
+  int root;
+  Voicing voicing;
+};
+
+// The four tunes. Every one ends on a G7 that leads into whatever follows, the loop's start
+// included.
+enum class Tune { Home, Climb, Lull, Lift };
+
+// Home: a bright turnaround, answered by a lift to F and a suspended G.
+const std::vector<Step> kHomeChords = {
+    {4, kC, kCmaj7}, {4, kA, kAm7}, {4, kD, kDm7},   {4, kG, kG7},
+    {4, kC, kCmaj7}, {4, kA, kAm7}, {4, kF, kFmaj7}, {2, kG, kG7sus4}, {2, kG, kG7}};
+// Climb: from F through G to the relative minor, and a secondary dominant (A7) pulling into
+// the last two-chord bar.
+const std::vector<Step> kClimbChords = {
+    {4, kF, kFmaj7}, {4, kG, kG6}, {4, kE, kEm7},   {4, kA, kAm7},
+    {4, kD, kDm7},   {4, kG, kG7}, {2, kC, kCmaj7}, {2, kA, kA7}, {2, kD, kDm7}, {2, kG, kG7}};
+// Lull: the quiet hour after lunch, in the minor with a borrowed B flat.
+const std::vector<Step> kLullChords = {
+    {4, kA, kAm7}, {4, kE, kEm7}, {4, kF, kFmaj7},   {4, kC, kCmaj7},
+    {4, kD, kDm7}, {4, kA, kAm7}, {4, kBb, kBbmaj7}, {2, kG, kG7sus4}, {2, kG, kG7}};
+// Lift: a busier bridge with a darker minor-six turn before the home stretch.
+const std::vector<Step> kLiftChords = {
+    {4, kF, kFmaj7}, {4, kF, kFm6}, {4, kE, kEm7}, {4, kA, kA7},
+    {4, kD, kDm7},   {4, kG, kG7},  {2, kE, kEm7}, {2, kA, kA7}, {2, kD, kDm7}, {2, kG, kG7}};
 
 // Notes one after another from `beat`; a note of -1 is a rest.
 void phrase(std::vector<Note>& out, double beat, std::initializer_list<std::pair<int, double>> notes) {
@@ -87,28 +94,125 @@ void phrase(std::vector<Note>& out, double beat, std::initializer_list<std::pair
   }
 }
 
+std::vector<Note> tuneMelody(Tune tune) {
+  std::vector<Note> m;
+  switch (tune) {
+    case Tune::Home:
+      // A call around G and E, an answer that settles on D over the G7; then the same call
+      // reaching higher, and a landing on G.
+      phrase(m, 0, {{79, 1}, {76, 0.5}, {79, 0.5}, {81, 1}, {79, 1}});
+      phrase(m, 4, {{76, 1.5}, {74, 0.5}, {72, 1}, {76, 1}});
+      phrase(m, 8, {{77, 1}, {81, 0.5}, {79, 0.5}, {77, 1}, {76, 0.5}, {74, 0.5}});
+      phrase(m, 12, {{74, 2}, {-1, 1}, {71, 0.5}, {74, 0.5}});
+      phrase(m, 16, {{79, 1}, {76, 0.5}, {79, 0.5}, {84, 1}, {83, 1}});
+      phrase(m, 20, {{81, 1.5}, {79, 0.5}, {76, 1}, {72, 1}});
+      phrase(m, 24, {{77, 0.5}, {76, 0.5}, {77, 0.5}, {81, 0.5}, {84, 1}, {81, 1}});
+      phrase(m, 28, {{79, 2.5}, {-1, 1.5}});
+      break;
+    case Tune::Climb:
+      // Longer, singing lines over the climbing chords; the pickup climbs back towards G.
+      phrase(m, 0, {{81, 1}, {84, 1}, {81, 1}, {79, 1}});
+      phrase(m, 4, {{83, 1}, {86, 1}, {83, 0.5}, {81, 0.5}, {79, 1}});
+      phrase(m, 8, {{79, 1}, {83, 1}, {79, 0.5}, {76, 0.5}, {74, 1}});
+      phrase(m, 12, {{76, 2}, {72, 1}, {76, 1}});
+      phrase(m, 16, {{77, 1}, {81, 1}, {86, 1}, {84, 1}});
+      phrase(m, 20, {{83, 1}, {81, 0.5}, {79, 0.5}, {77, 1}, {74, 1}});
+      phrase(m, 24, {{76, 1}, {79, 1}, {73, 1}, {76, 1}});
+      phrase(m, 28, {{77, 1}, {74, 1}, {71, 1}, {74, 0.5}, {77, 0.5}});
+      break;
+    case Tune::Lull:
+      // Few notes, long ones, falling and rising gently.
+      phrase(m, 0, {{76, 2}, {72, 1}, {74, 1}});
+      phrase(m, 4, {{71, 2}, {67, 1}, {71, 1}});
+      phrase(m, 8, {{72, 1.5}, {69, 0.5}, {72, 1}, {76, 1}});
+      phrase(m, 12, {{76, 2}, {79, 2}});
+      phrase(m, 16, {{77, 1}, {76, 0.5}, {74, 0.5}, {72, 2}});
+      phrase(m, 20, {{72, 1}, {76, 1}, {79, 2}});
+      phrase(m, 24, {{77, 1.5}, {74, 0.5}, {70, 1}, {74, 1}});
+      phrase(m, 28, {{72, 2}, {71, 1}, {74, 1}});
+      break;
+    case Tune::Lift:
+      // Quicker steps, a chromatic turn over the minor six, and a run back up to the G that
+      // opens the loop.
+      phrase(m, 0, {{81, 0.5}, {79, 0.5}, {77, 1}, {76, 1}, {77, 1}});
+      phrase(m, 4, {{80, 1.5}, {77, 0.5}, {74, 1}, {72, 1}});
+      phrase(m, 8, {{79, 1}, {76, 0.5}, {79, 0.5}, {83, 2}});
+      phrase(m, 12, {{81, 1}, {79, 1}, {76, 1}, {73, 1}});
+      phrase(m, 16, {{74, 0.5}, {77, 0.5}, {81, 1}, {84, 1.5}, {81, 0.5}});
+      phrase(m, 20, {{83, 1}, {79, 1}, {77, 1}, {74, 1}});
+      phrase(m, 24, {{79, 1}, {76, 1}, {76, 1}, {73, 1}});
+      phrase(m, 28, {{74, 1}, {77, 1}, {79, 0.5}, {77, 0.5}, {74, 0.5}, {77, 0.5}});
+      break;
+  }
+  return m;
+}
+
+const std::vector<Step>& tuneChords(Tune tune) {
+  switch (tune) {
+    case Tune::Home: return kHomeChords;
+    case Tune::Climb: return kClimbChords;
+    case Tune::Lull: return kLullChords;
+    case Tune::Lift: return kLiftChords;
+  }
+  return kHomeChords;
+}
+
+// How one section is dressed: which instruments play and how.
+enum class Keys { Stabs, Held };
+enum class Lead { Mallet, Whistle, Pluck };
+enum class Beat { Full, Light, Sparse };
+
+struct Section {
+  const char* name;
+  Tune tune;
+  Keys keys;
+  Lead lead;
+  bool arpeggios;
+  bool whistleDouble;  // a breathy whistle doubling a mallet lead
+  bool bells;          // bells an octave above the tune
+  Beat beat;
+  double shaker;
+};
+
+// Home and Climb first, then the quiet Lull and the busier Lift, and all four again in new
+// clothes. Drums thin out in the lulls so the ear gets a rest, never so far that it sounds like
+// the music stopped.
+constexpr Section kSections[] = {
+    {"home", Tune::Home, Keys::Stabs, Lead::Mallet, false, false, false, Beat::Full, 1.0},
+    {"climb", Tune::Climb, Keys::Held, Lead::Mallet, true, true, true, Beat::Full, 1.15},
+    {"lull", Tune::Lull, Keys::Held, Lead::Whistle, true, false, false, Beat::Sparse, 0.7},
+    {"lift", Tune::Lift, Keys::Stabs, Lead::Mallet, false, false, true, Beat::Full, 1.15},
+    {"home again", Tune::Home, Keys::Stabs, Lead::Pluck, true, false, true, Beat::Full, 1.0},
+    {"climb again", Tune::Climb, Keys::Held, Lead::Whistle, true, false, true, Beat::Full, 1.15},
+    {"lull again", Tune::Lull, Keys::Held, Lead::Pluck, false, false, true, Beat::Light, 0.8},
+    {"lift again", Tune::Lift, Keys::Held, Lead::Mallet, true, true, true, Beat::Full, 1.15},
+};
+constexpr int kSectionCount = static_cast<int>(std::size(kSections));
+constexpr int kBeats = static_cast<int>(kSectionCount * kSectionBeats);
+constexpr int kBars = kSectionCount * kBarsPerSection;
+
+int sectionAt(double beat) { return std::clamp(static_cast<int>(beat / kSectionBeats), 0, kSectionCount - 1); }
+
+std::vector<Chord> progression() {
+  std::vector<Chord> chords;
+  for (int s = 0; s < kSectionCount; ++s) {
+    double beat = s * kSectionBeats;
+    for (const Step& step : tuneChords(kSections[s].tune)) {
+      chords.push_back({beat, step.beats, step.root, step.voicing, s});
+      beat += step.beats;
+    }
+  }
+  return chords;
+}
+
 std::vector<Note> melody() {
   std::vector<Note> m;
-  // A, first time: a call around G and E, an answer that settles on D over the G7.
-  phrase(m, 0, {{79, 1}, {76, 0.5}, {79, 0.5}, {81, 1}, {79, 1}});
-  phrase(m, 4, {{76, 1.5}, {74, 0.5}, {72, 1}, {76, 1}});
-  phrase(m, 8, {{77, 1}, {81, 0.5}, {79, 0.5}, {77, 1}, {76, 0.5}, {74, 0.5}});
-  phrase(m, 12, {{74, 2}, {-1, 1}, {71, 0.5}, {74, 0.5}});
-  // A, second time: the same call reaching higher, and a landing on G.
-  phrase(m, 16, {{79, 1}, {76, 0.5}, {79, 0.5}, {84, 1}, {83, 1}});
-  phrase(m, 20, {{81, 1.5}, {79, 0.5}, {76, 1}, {72, 1}});
-  phrase(m, 24, {{77, 0.5}, {76, 0.5}, {77, 0.5}, {81, 0.5}, {84, 1}, {81, 1}});
-  phrase(m, 28, {{79, 2.5}, {-1, 1.5}});
-  // B: longer, singing lines over the climbing chords.
-  phrase(m, 32, {{81, 1}, {84, 1}, {81, 1}, {79, 1}});
-  phrase(m, 36, {{83, 1}, {86, 1}, {83, 0.5}, {81, 0.5}, {79, 1}});
-  phrase(m, 40, {{79, 1}, {83, 1}, {79, 0.5}, {76, 0.5}, {74, 1}});
-  phrase(m, 44, {{76, 2}, {72, 1}, {76, 1}});
-  phrase(m, 48, {{77, 1}, {81, 1}, {86, 1}, {84, 1}});
-  phrase(m, 52, {{83, 1}, {81, 0.5}, {79, 0.5}, {77, 1}, {74, 1}});
-  phrase(m, 56, {{76, 1}, {79, 1}, {73, 1}, {76, 1}});
-  // The pickup at the end climbs back towards the G that opens the loop.
-  phrase(m, 60, {{77, 1}, {74, 1}, {71, 1}, {74, 0.5}, {77, 0.5}});
+  for (int s = 0; s < kSectionCount; ++s)
+    for (Note n : tuneMelody(kSections[s].tune)) {
+      n.beat += s * kSectionBeats;
+      n.section = s;
+      m.push_back(n);
+    }
   return m;
 }
 
@@ -164,19 +268,19 @@ AudioBuffer renderGameTheme() {
 
   const std::vector<Chord> chords = progression();
 
-  // Electric piano: bouncy stabs in the first half, longer held chords in the second where the
-  // plucked arpeggios take over the motion.
+  // Electric piano: bouncy stabs, or longer held chords where the plucked arpeggios or the
+  // quiet of a lull take over the motion.
   for (const Chord& ch : chords) {
     struct Hit {
       double offset, beats, velocity;
     };
     std::vector<Hit> hits;
-    bool b = ch.beat >= kSectionB;
+    bool held = kSections[ch.section].keys == Keys::Held;
     if (ch.beats >= 4)
-      hits = b ? std::vector<Hit>{{0, 2.4, 0.75}, {2.5, 1.4, 0.6}}
-               : std::vector<Hit>{{0, 1.4, 0.8}, {1.5, 0.45, 0.6}, {2.5, 1.4, 0.7}};
+      hits = held ? std::vector<Hit>{{0, 2.4, 0.75}, {2.5, 1.4, 0.6}}
+                  : std::vector<Hit>{{0, 1.4, 0.8}, {1.5, 0.45, 0.6}, {2.5, 1.4, 0.7}};
     else
-      hits = b ? std::vector<Hit>{{0, 1.9, 0.7}} : std::vector<Hit>{{0, 1.4, 0.8}, {1.5, 0.45, 0.6}};
+      hits = held ? std::vector<Hit>{{0, 1.9, 0.7}} : std::vector<Hit>{{0, 1.4, 0.8}, {1.5, 0.45, 0.6}};
     for (const Hit& h : hits) {
       double when = at(ch.beat + h.offset) + nudge(0.004);
       for (int k = 0; k < 4; ++k) {
@@ -187,13 +291,17 @@ AudioBuffer renderGameTheme() {
   }
   commit(track, dry, send, 0.11, 0.3);
 
-  // Bass: root, a bounce, the fifth, the octave, and a pickup from the fifth below the next root.
+  // Bass: root, a bounce, the fifth, the octave, and a pickup from the fifth below the next
+  // root; in a sparse lull only the root and the fifth, held longer.
   for (std::size_t i = 0; i < chords.size(); ++i) {
     const Chord& ch = chords[i];
     int next = chords[(i + 1) % chords.size()].root;
     int r = ch.root;
+    bool sparse = kSections[ch.section].beat == Beat::Sparse;
     std::vector<Note> line;
-    if (ch.beats >= 4)
+    if (sparse)
+      line = ch.beats >= 4 ? std::vector<Note>{{0, 1.8, r}, {2, 1.8, r + 7}} : std::vector<Note>{{0, 1.8, r}};
+    else if (ch.beats >= 4)
       line = {{0, 0.9, r}, {1.5, 0.4, r}, {2, 0.9, r + 7}, {3, 0.4, r + 12}, {3.5, 0.4, next - 5}};
     else
       line = {{0, 0.9, r}, {1, 0.4, r + 7}, {1.5, 0.4, next - 5}};
@@ -204,9 +312,9 @@ AudioBuffer renderGameTheme() {
   }
   commit(track, dry, send, 0.25, 0.0);
 
-  // Plucked arpeggios, second half only: up and down the chord an octave above the piano.
+  // Plucked arpeggios: up and down the chord an octave above the piano.
   for (const Chord& ch : chords) {
-    if (ch.beat < kSectionB) continue;
+    if (!kSections[ch.section].arpeggios) continue;
     const int kUp[] = {0, 1, 2, 3, 2, 1, 2, 3};
     int steps = static_cast<int>(ch.beats * 2);
     for (int s = 0; s < steps; ++s) {
@@ -218,44 +326,65 @@ AudioBuffer renderGameTheme() {
   }
   commit(track, dry, send, 0.65, 0.35);
 
-  // The melody on a mallet, every bar.
   const std::vector<Note> tune = melody();
+
+  // The tune on a mallet.
   for (const Note& n : tune) {
+    if (kSections[n.section].lead != Lead::Mallet) continue;
     double ring = std::min(0.6, 0.25 + 0.15 * n.beats);
     mallet(track, {at(n.beat) + nudge(0.003), 1.0, 0.08}, noteHz(n.note), 0.9 + nudge(0.06), ring);
   }
   commit(track, dry, send, 0.28, 0.35);
 
-  // A breathy whistle doubles the melody in the second half to make it sing.
+  // Or on a plucked string, a little brighter than the arpeggios and in the middle.
   for (const Note& n : tune) {
-    if (n.beat < kSectionB) continue;
-    flute(track, {at(n.beat), 1.0, 0.15}, noteHz(n.note), at(n.beats) * 0.9, 1.0, human.next());
+    if (kSections[n.section].lead != Lead::Pluck) continue;
+    pluck(track, {at(n.beat) + nudge(0.003), 1.0, 0.1}, noteHz(n.note), 1.0, 0.5 + 0.25 * n.beats, 0.6, human.next());
+  }
+  commit(track, dry, send, 0.75, 0.35);
+
+  // A breathy whistle, leading on its own in some sections and doubling the mallet in others.
+  for (const Note& n : tune) {
+    const Section& sec = kSections[n.section];
+    bool lead = sec.lead == Lead::Whistle;
+    if (!lead && !sec.whistleDouble) continue;
+    flute(track, {at(n.beat), lead ? 2.6 : 1.0, 0.15}, noteHz(n.note), at(n.beats) * 0.9, 1.0, human.next());
   }
   commit(track, dry, send, 0.09, 0.45);
 
-  // Bells an octave up in the last four bars of each half, a little lift before each turn.
+  // Bells an octave up in the last four bars of a section, a little lift before each turn.
   for (const Note& n : tune) {
-    bool lift = (n.beat >= 16 && n.beat < 32) || n.beat >= 48;
-    if (!lift) continue;
+    bool lift = n.beat - n.section * kSectionBeats >= kSectionBeats / 2;
+    if (!kSections[n.section].bells || !lift) continue;
     glock(track, {at(n.beat), 1.0, 0.35}, noteHz(n.note + 12), 0.5);
   }
   commit(track, dry, send, 0.06, 0.5);
 
-  // Drums: kick on one and three, with a push on the "and" of three every fourth bar.
+  // Drums: kick on one and three, with a push on the "and" of three every fourth bar; a light
+  // beat keeps only the one, a sparse beat only every other bar's one.
   for (int bar = 0; bar < kBars; ++bar) {
     double b0 = bar * kBeatsPerBar;
+    Beat beat = kSections[sectionAt(b0)].beat;
+    if (beat == Beat::Sparse) {
+      if (bar % 2 == 0) kick(track, {at(b0), 0.7, 0.0});
+      continue;
+    }
     kick(track, {at(b0), 1.0, 0.0});
+    if (beat == Beat::Light) continue;
     kick(track, {at(b0 + 2), 0.9, 0.0});
     if (bar % 4 == 3) kick(track, {at(b0 + 2.5), 0.6, 0.0});
   }
   commit(track, dry, send, 0.42, 0.05);
 
-  // Clap on two and four; a soft two-clap fill ends each half.
+  // Clap on two and four (a soft rim of it in a light beat); a two-clap fill ends each section.
   for (int bar = 0; bar < kBars; ++bar) {
     double b0 = bar * kBeatsPerBar;
-    clap(track, {at(b0 + 1) + nudge(0.002), 1.0, 0.0}, human.next());
-    clap(track, {at(b0 + 3) + nudge(0.002), 1.0, 0.0}, human.next());
-    if (bar % 8 == 7) {
+    Beat beat = kSections[sectionAt(b0)].beat;
+    if (beat == Beat::Sparse) continue;
+    double gain = beat == Beat::Light ? 0.5 : 1.0;
+    clap(track, {at(b0 + 1) + nudge(0.002), gain, 0.0}, human.next());
+    clap(track, {at(b0 + 3) + nudge(0.002), gain, 0.0}, human.next());
+    if (bar % kBarsPerSection == kBarsPerSection - 1) {
       clap(track, {at(b0 + 3.5), 0.45, -0.1}, human.next());
       clap(track, {at(b0 + 3.75), 0.6, 0.1}, human.next());
     }
@@ -266,7 +395,7 @@ AudioBuffer renderGameTheme() {
   const double kAccent[] = {0.45, 0.25, 0.85, 0.3};
   for (int s = 0; s < kBeats * 4; ++s) {
     double beat = 0.25 * s + (s % 2 == 1 ? 0.03 : 0.0);
-    double velocity = kAccent[s % 4] * (1.0 + nudge(0.15)) * (beat >= kSectionB ? 1.15 : 1.0);
+    double velocity = kAccent[s % 4] * (1.0 + nudge(0.15)) * kSections[sectionAt(0.25 * s)].shaker;
     shaker(track, {at(beat) + nudge(0.003), 1.0, 0.35}, velocity, human.next());
   }
   commit(track, dry, send, 0.14, 0.1);
@@ -281,6 +410,12 @@ AudioBuffer renderGameTheme() {
   if (peak > 0.0) dry.scale(kThemePeak / peak);
   startNearSilence(dry);
   return dry;
+}
+
+std::vector<ThemeSection> gameThemeSections() {
+  std::vector<ThemeSection> sections;
+  for (int s = 0; s < kSectionCount; ++s) sections.push_back({kSections[s].name, at(s * kSectionBeats)});
+  return sections;
 }
 
 }  // namespace sfxgen

@@ -7,55 +7,13 @@
 
 #include "Dsp.h"
 #include "Room.h"
+#include "Shaping.h"
+#include "ToolSounds.h"
 #include "Voices.h"
 
 namespace sfxgen {
 
 namespace {
-
-// Every effect is levelled to the same loudness so the volumes in the sound data are the only
-// balance between them; the peak ceiling keeps a margin below full scale on any player.
-constexpr double kTargetLoudness = 0.17;  // about -15 dB, weighted RMS over 100 ms
-constexpr double kPeakCeiling = 0.84;     // about -1.5 dB
-
-void addReverb(AudioBuffer& b, double size, double damping, double wet, double preDelay = 0.012) {
-  AudioBuffer dry = b;
-  Room room(size, damping, preDelay);
-  room.apply(dry, b, wet);
-}
-
-// A single short reflection, as from a nearby wall: keeps a tiny sound from feeling dry.
-void addSlap(AudioBuffer& b, double delay, double gain) {
-  auto d = frameAt(delay);
-  for (int c = 0; c < b.channels(); ++c) {
-    auto& ch = b.channel(c);
-    for (std::size_t i = ch.size(); i-- > static_cast<std::size_t>(d);)
-      ch[i] += static_cast<float>(gain * ch[i - static_cast<std::size_t>(d)]);
-  }
-}
-
-// Removes any offset, opens without a click, closes to silence and levels the sound.
-void finish(AudioBuffer& b, double fadeOut) {
-  std::size_t n = b.frames();
-  std::size_t fadeIn = framesFor(0.0015);
-  std::size_t fadeLen = std::min(n, framesFor(fadeOut));
-  for (int c = 0; c < b.channels(); ++c) {
-    auto& ch = b.channel(c);
-    OnePole dcBlock(20.0);
-    for (std::size_t i = 0; i < n; ++i) {
-      double v = dcBlock.high(ch[i]);
-      if (i < fadeIn) v *= smoothRamp(static_cast<double>(i) / static_cast<double>(fadeIn));
-      if (i + fadeLen >= n) v *= 1.0 - smoothRamp(static_cast<double>(i + fadeLen - n + 1) / static_cast<double>(fadeLen));
-      ch[i] = static_cast<float>(v);
-    }
-  }
-  double loud = b.loudness(framesFor(0.1));
-  double peak = b.peak();
-  if (loud <= 0.0 || peak <= 0.0) return;
-  b.scale(std::min(kTargetLoudness / loud, kPeakCeiling / peak));
-}
-
-double timeOf(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
 
 // A soft rounded pop: a sine bubble whose pitch rises a little as it fades, with the lightest
 // breath of a tick on top so it reads as a press.
@@ -307,7 +265,9 @@ AudioBuffer openGame() {
 // The automatic glass doors: a motor humming up to speed and down again, the rumble of rollers
 // in their track, and the air the opening door draws in, sliding across as the door does.
 AudioBuffer slidingGlassDoor() {
-  constexpr double kSeconds = 1.0;
+  // Short, and with most of its weight in the first moment: the doors move twice for every
+  // customer, so their sound must tell the player and then get out of the way.
+  constexpr double kSeconds = 0.75;
   AudioBuffer b(2, framesFor(kSeconds));
   Random rng(901), wobble(902);
   StateVariableFilter humFilter, rumbleBand, airBand[2], airSoften[2];
@@ -322,8 +282,9 @@ AudioBuffer slidingGlassDoor() {
   OnePole knockNoise(900.0);
   double humPhase = 0.0;
   for (std::size_t i = 0; i < b.frames(); ++i) {
-    double t = timeOf(i);
-    double x = t / kSeconds;
+    // The envelopes below are drawn over one second and squeezed into the sound's length.
+    double t = timeOf(i) / kSeconds;
+    double x = t;
     // Spin-up, a steady run, then the motor winding down as the door reaches its stop.
     double hz = 72.0 + 40.0 * smoothRamp(t / 0.35) - 18.0 * smoothRamp((t - 0.55) / 0.4);
     humPhase += kTwoPi * hz / kSampleRate;
@@ -342,7 +303,7 @@ AudioBuffer slidingGlassDoor() {
     double airEnv = airShape * airShape;
     double pan = -0.45 + 0.9 * smoothRamp(x / 0.8);
     double angle = (pan + 1.0) * kPi / 4.0;
-    double mono = 0.22 * humEnv * hum + 0.5 * rumbleEnv * rumble + 0.35 * thunk;
+    double mono = 0.22 * humEnv * hum + 0.35 * rumbleEnv * rumble + 0.35 * thunk;
     for (int c = 0; c < 2; ++c) {
       airBand[c].set(fc * (c == 0 ? 1.0 : 1.08), 0.9);
       double air = 0.5 * airEnv * airSoften[c].process(airBand[c].process(rng.bipolar()).band).low;
@@ -351,7 +312,7 @@ AudioBuffer slidingGlassDoor() {
     }
   }
   addReverb(b, 0.35, 0.6, 0.1);
-  finish(b, 0.25);
+  finish(b, 0.2);
   return b;
 }
 
@@ -385,6 +346,14 @@ const std::vector<std::pair<std::string_view, std::function<AudioBuffer()>>>& ca
       {"openGame_sfx", openGame},
       {"slidingGlassDoorOpening_sfx", slidingGlassDoor},
       {"storeDoorChime_sfx", storeDoorChime},
+      // A tool's working sound is named after the tool, as the station plays it.
+      {"HairComb_work_sfx", hairCombWork},
+      {"AfroComb_work_sfx", afroCombWork},
+      {"electricClipper_work_sfx", clipperWork},
+      {"ElectricTrimmer_work_sfx", trimmerWork},
+      {"Scissor_work_sfx", scissorWork},
+      {"StraightRazor_work_sfx", razorWork},
+      {"DusterBrush_work_sfx", brushWork},
   };
   return kEffects;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,19 @@ constexpr std::string_view kThemeName = "GameTheme";
 std::optional<sfxgen::AudioBuffer> render(std::string_view name) {
   if (name == kThemeName) return sfxgen::renderGameTheme();
   return sfxgen::renderEffect(name);
+}
+
+// Beside the theme, where its sections begin, so the sound checks can measure each one.
+bool writeSections(const std::filesystem::path& file) {
+  std::ofstream out(file);
+  out << "{\"sections\": [";
+  bool first = true;
+  for (const sfxgen::ThemeSection& s : sfxgen::gameThemeSections()) {
+    out << (first ? "" : ", ") << "{\"name\": \"" << s.name << "\", \"start\": " << s.start << "}";
+    first = false;
+  }
+  out << "]}\n";
+  return static_cast<bool>(out);
 }
 
 double decibels(double level) { return level > 0.0 ? 20.0 * std::log10(level) : -120.0; }
@@ -60,6 +74,10 @@ int main(int argc, char** argv) {
     std::filesystem::path file = folder / (name + ".wav");
     if (!sfxgen::writeWav(file, *audio)) {
       std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
+      return 1;
+    }
+    if (name == kThemeName && !writeSections(folder / (name + ".sections.json"))) {
+      std::fprintf(stderr, "sfxgen: cannot write the sections of %s\n", name.c_str());
       return 1;
     }
     std::printf("%-30s %6.2f s  %d ch  peak %6.1f dB  loudness %6.1f dB\n", name.c_str(),
