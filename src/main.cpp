@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, picks the backends and runs the loop.
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/ShopScene.h"
 #include "daycycle/GameManager.h"
+#include "persistence/Saves.h"
 
 namespace {
 
@@ -84,6 +86,25 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
     double w1 = wallSeconds();
     std::printf("headless_day_wall_ms %.1f\n", (w1 - w0) * 1000.0);
     std::printf("headless_day_game_seconds %.1f\n", steps * tw::ScenarioRunner::kStep);
+    // One save event the size of the report's close (player and barber data, one commit with a
+    // full sync on the real settings file), as the player's tap would make it.
+    if (auto* saves = tw::Saves::sv) {
+        const int events = 20;
+        double slowest = 0, total = 0;
+        for (int i = 0; i < events; ++i) {
+            double a = wallSeconds();
+            {
+                tw::SaveEventScope save(engine.settings());
+                saves->SavePlayerData();
+                saves->SaveBarberCharData();
+            }
+            double took = wallSeconds() - a;
+            total += took;
+            slowest = std::max(slowest, took);
+        }
+        std::printf("save_event_ms_mean %.3f\n", total / events * 1000.0);
+        std::printf("save_event_ms_max %.3f\n", slowest * 1000.0);
+    }
     return gm->barState == tw::BarSates::CloseDay ? 0 : 1;
 }
 

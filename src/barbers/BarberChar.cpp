@@ -71,6 +71,7 @@ void BarberChar::LoadBarber(int wbc) {
     auto& store = Engine::get().settings();
     std::string marker = keys::barberUsed(BarberName);
     if (!store.hasKey(marker)) {
+        SaveEventScope save(store);
         logLine("is new barber");
         SkillPoints = 0;
         RespecSkillpoints = 0;
@@ -118,6 +119,7 @@ void BarberChar::LoadData() {
 
 void BarberChar::SaveBarber() {
     auto& store = Engine::get().settings();
+    SaveEventScope save(store);
     store.setInt(SaveBarberLvL, currentLvL);
     store.setInt(SaveSkillPoints, SkillPoints);
     store.setInt(SaveRespecSkillPoints, RespecSkillpoints);

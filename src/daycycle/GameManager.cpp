@@ -320,6 +320,8 @@ std::string GameManager::CalStoreGrade(float score, const std::string& unchanged
 }
 
 void GameManager::ReportUI_MoveIn() {
+    // The day's grade, score and player data are one save: a crash keeps all or none of them.
+    SaveEventScope save(Engine::get().settings());
     IngameBarberShopUI_MoveOut();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
     if (ReportDay_TMP) ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
@@ -358,6 +360,7 @@ void GameManager::ReportText() {
 
 void GameManager::BTN_Report_Close() {
     playSfx("click_sfx");
+    SaveEventScope save(Engine::get().settings());
     if (Saves::sv) {
         Saves::sv->SavePlayerData();
         Saves::sv->SaveBarberCharData();
@@ -372,6 +375,9 @@ void GameManager::BTN_Report_Close() {
                 b->SaveBarberDayExp();
                 b->barberDayExp = 0;
             }
+    // The day's experience just credited goes into the same save; otherwise it would wait
+    // for the next report, and a crash before it would lose a whole day of it.
+    if (Saves::sv) Saves::sv->SaveBarberCharData();
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
     if (gameOverPanel::GET) gameOverPanel::GET->Move_Out(WhichPanel::Report);
 }
@@ -384,6 +390,7 @@ void GameManager::doubleRewardButton() {
 
 Routine GameManager::rewardPlayer() {
     co_await WaitSeconds{0.2f};
+    SaveEventScope save(Engine::get().settings());
     if (ZAR::z) ZAR::z->UseZar(totalincometoday_float, 1);
     totalincometoday_float *= 2;
     if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);

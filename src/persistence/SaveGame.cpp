@@ -25,6 +25,8 @@ void SaveGame::SaveNewGame() {
 
 void SaveGame::resetGameData() {
     auto& store = Engine::get().settings();
+    // The wipe and every fresh value are one save: a crash inside leaves the old game whole.
+    SaveEventScope save(store);
     store.deleteAll();
     if (PlayerDays::d) PlayerDays::d->ResetData();
     if (playerLVL::GET) playerLVL::GET->ResetData();
@@ -38,6 +40,7 @@ void SaveGame::resetGameData() {
 
 Routine SaveGame::deleteGame() {
     co_await WaitSeconds{2};
+    SaveEventScope save(Engine::get().settings());
     resetGameData();
     SaveNewGame();
 }
@@ -62,6 +65,7 @@ Routine newgame::StartTheGame() {
     if (saveGame && saveGame->NewGame != 0) {
         LoadGame();
     } else if (saveGame) {
+        SaveEventScope save(Engine::get().settings());
         saveGame->resetGameData();
         saveGame->SaveNewGame();
     }

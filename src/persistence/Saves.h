@@ -1,5 +1,7 @@
 #pragma once
 // The save hub: asks every owner of one kind of data to load or write it at once.
+// Each save raise is one save event (its keys reach the disk together); a moment that raises
+// several, or writes keys of its own beside them, holds a SaveEventScope over all of it.
 #include "platform/Channel.h"
 #include "platform/Component.h"
 
@@ -20,14 +22,14 @@ public:
     Channel<> onLoadShopDecorations;
     Channel<> onLoadShopItemsData;
 
-    void SavePlayerData() { onSavePlayerData.raise(); }
+    void SavePlayerData();
     void LoadPlayerData() { onLoadPlayerData.raise(); }
-    void SaveBarberCharData() { onSaveBarberCharData.raise(); }
+    void SaveBarberCharData();
     void LoadBarberCharData() { onLoadBarberCharData.raise(); }
     void LoadToolsData() { onLoadToolsData.raise(); }
     void LoadChairsData() { onLoadChairsData.raise(); }
     void LoadHairStylesData() { onLoadHairStylesData.raise(); }
-    void SaveShopDecorations() { onSaveShopDecorations.raise(); }
+    void SaveShopDecorations();
     void LoadShopDecorations() { onLoadShopDecorations.raise(); }
     void LoadShopItemsData() { onLoadShopItemsData.raise(); }
 

@@ -24,6 +24,30 @@ public:
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+
+    // A save event: the writes between a begin and its end belong together (a day's report,
+    // a purchase) and reach the disk all at once or not at all, so a crash never leaves half
+    // of them. Begins and ends come in pairs; a pair inside another joins the outer one, and
+    // only the outermost end commits. Use SaveEventScope rather than calling these directly.
+    virtual void beginSaveEvent() {}
+    virtual void endSaveEvent() {}
+
+    // True when the store was meant to keep progress on disk but cannot write there (a
+    // read-only file or folder, no usable folder at all): what the game holds now is lost
+    // when it closes.
+    virtual bool readOnly() const { return false; }
+};
+
+// Holds one save event open for as long as it lives.
+class SaveEventScope {
+public:
+    explicit SaveEventScope(SettingsStore& store) : store_(store) { store_.beginSaveEvent(); }
+    ~SaveEventScope() { store_.endSaveEvent(); }
+    SaveEventScope(const SaveEventScope&) = delete;
+    SaveEventScope& operator=(const SaveEventScope&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 // Kept in memory only: for tests and for runs that must not touch the player's data.

@@ -85,7 +85,34 @@ struct OpenedDatabase {
     StmtHandle erase;
     StmtHandle eraseAll;
     std::unique_ptr<SettingsStore> mirror;
+    // Read, but not to be written: the file or its folder is read-only. Nothing above but
+    // the mirror is set.
+    bool readOnly = false;
 };
+
+// How a file is opened: for writing as usual, or only to read the progress in it when it
+// cannot be written. `Immutable` reads the main file alone, without the locks and journal
+// files that a read-only folder cannot hold.
+enum class OpenMode { Write, ReadOnly, Immutable };
+
+// A "file:" address for SQLite with every character that could be read as part of the
+// address syntax escaped.
+std::string immutableUri(const std::string& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 // Prepares `sql`; on failure fills `error` (with the damage verdict) and returns null.
 StmtHandle prepare(sqlite3* db, const char* sql, OpenError& error, bool foreignLayoutIsDamage) {
@@ -182,7 +209,8 @@ bool looksLikeDatabase(const fs::path& file) {
 // Opens the file at `path` (creating it if missing), checks it, and loads every row. Nothing
 // is written to a file that fails the checks, and the connection is told not to checkpoint on
 // close until the file has passed them, so a damaged file and its journal stay exactly as found.
-bool openDatabase(const std::string& path, OpenedDatabase& out, OpenError& error) {
+bool openDatabase(const std::string& path, OpenedDatabase& out, OpenError& error,
+                  OpenMode mode = OpenMode::Write) {
     if (!looksLikeDatabase(path)) {
         error.damaged = true;
         error.reason = "file is not a database";
@@ -190,7 +218,10 @@ bool openDatabase(const std::string& path, OpenedDatabase& out, OpenError& error
     }
     sqlite3* raw = nullptr;
     const int openRc =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        mode == OpenMode::Write    ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : mode == OpenMode::ReadOnly ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
+                                     : sqlite3_open_v2(immutableUri(path).c_str(), &raw,
+                                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle db(raw);
     if (openRc != SQLITE_OK) {
         error.reason = describe(raw, openRc);
@@ -238,6 +269,14 @@ bool openDatabase(const std::string& path, OpenedDatabase& out, OpenError& error
             error.damaged = isDamageCode(rc);
             return false;
         }
+    }
+
+    // A file we may only read (asked for, or opened read-only by SQLite because the file is
+    // write-protected) is played from and never written.
+    if (mode != OpenMode::Write || sqlite3_db_readonly(db.get(), "main") == 1) {
+        out.mirror = std::move(mirror);
+        out.readOnly = true;
+        return true;
     }
 
     // From here on the file is known to be sound and may be written.
@@ -405,6 +444,10 @@ public:
         if (database_.eraseAll) run(database_.eraseAll.get(), "delete all settings", SQLITE_OK);
     }
 
+    void beginSaveEvent() override { beginEvent(); }
+    void endSaveEvent() override { endEvent(); }
+    bool readOnly() const override { return database_.readOnly || !database_.db; }
+
 private:
     SettingsStore& mirror() const { return *database_.mirror; }
 
@@ -425,6 +468,13 @@ private:
     // Steps a bound write statement once (autocommit: it is committed when the step returns)
     // and leaves it reset with no parameter still pointing into the caller's strings.
     void run(sqlite3_stmt* stmt, const std::string& what, int bindRc) {
+        if (eventFailed_) {
+            // One write of this save event already failed: the rest of it is not written
+            // either, so the file keeps the whole previous state.
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            return;
+        }
         int rc = bindRc;
         if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
         const std::string reason = rc == SQLITE_DONE ? std::string() : describe(database_.db.get(), rc);
@@ -435,10 +485,38 @@ private:
             failuresInARow_ = 0;
             return;
         }
+        if (eventDepth_ > 0) eventFailed_ = true;
+        sayFailure("could not " + what + " in '" + path_ + "' (" + reason + ")");
+    }
+
+    // ---- save events: one transaction each ----
+
+    void beginEvent() {
+        if (eventDepth_++ > 0 || !database_.db) return;
+        const int rc = sqlite3_exec(database_.db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        // Without a transaction the event's writes would land one by one: none are written.
+        eventFailed_ = true;
+        sayFailure("could not begin a save in '" + path_ + "' (" + describe(database_.db.get(), rc) + ")");
+    }
+
+    void endEvent() {
+        if (eventDepth_ == 0 || --eventDepth_ > 0 || !database_.db) return;
+        sqlite3* db = database_.db.get();
+        const bool failed = std::exchange(eventFailed_, false);
+        if (sqlite3_get_autocommit(db) != 0) return;  // never begun, or rolled back by SQLite itself
+        if (!failed) {
+            const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return;
+            sayFailure("could not commit a save in '" + path_ + "' (" + describe(db, rc) + ")");
+        }
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    void sayFailure(const std::string& what) {
         ++failuresInARow_;
         if (failuresInARow_ > kMaxLoggedFailuresInARow) return;
-        std::string line = "settings: could not " + what + " in '" + path_ + "' (" + reason +
-                           "); the change holds for this run only";
+        std::string line = "settings: " + what + "; the change holds for this run only";
         if (failuresInARow_ == kMaxLoggedFailuresInARow)
             line += "; further failures are not logged until a save succeeds";
         say(line);
@@ -453,6 +531,8 @@ private:
     Log log_;
     std::unordered_set<std::string> refusedKeys_;  // non-finite numbers are logged once per key
     int failuresInARow_ = 0;
+    int eventDepth_ = 0;        // open save events, nested ones included
+    bool eventFailed_ = false;  // a write of the open save event failed: it is rolled back
 };
 
 // Settings held in memory only, for runs where no file could be used. It is the same store
@@ -460,7 +540,38 @@ private:
 std::unique_ptr<SettingsStore> memoryFallback(Log log) {
     OpenedDatabase none;
     none.mirror = makeMemorySettingsStore();
+    none.readOnly = true;
     return std::make_unique<SqliteSettingsStore>(std::move(none), std::string(), std::move(log));
+}
+
+void sayReadOnly(const std::function<void(const std::string&)>& say, const std::string& fileName,
+                 const std::string& reason) {
+    say("settings: '" + fileName + "' cannot be written (" + reason +
+        "); the progress in it is played from, and changes are kept for this run only");
+}
+
+// A file that exists but cannot be opened for writing (a read-only folder, a write-protected
+// file) still holds the player's progress: it is read and never written. Null when it cannot
+// be read either.
+std::unique_ptr<SettingsStore> openForReadingOnly(const std::string& fileName, const std::string& writeFailure,
+                                                  const Log& log) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(fileName), ec)) return nullptr;
+    auto say = [&log](const std::string& line) {
+        if (log) log(line);
+    };
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+        OpenedDatabase opened;
+        OpenError error;
+        if (!openDatabase(fileName, opened, error, mode)) continue;
+        std::string reason = writeFailure;
+        // Read without its journal, a file loses the saves that were still in it.
+        if (mode == OpenMode::Immutable && fs::file_size(fs::path(fileName + "-wal"), ec) > 0 && !ec)
+            reason += "; its -wal journal could not be read, so the latest saves are missing";
+        sayReadOnly(say, fileName, reason);
+        return std::make_unique<SqliteSettingsStore>(std::move(opened), fileName, log);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -492,9 +603,12 @@ std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path, 
 
     OpenedDatabase opened;
     OpenError error;
-    if (openDatabase(fileName, opened, error))
+    if (openDatabase(fileName, opened, error)) {
+        if (opened.readOnly) sayReadOnly(say, fileName, "the file is read-only");
         return std::make_unique<SqliteSettingsStore>(std::move(opened), fileName, std::move(log));
+    }
     if (!error.damaged) {
+        if (auto store = openForReadingOnly(fileName, error.reason, log)) return store;
         say("settings: cannot open '" + fileName + "' (" + error.reason + ")" + inMemory);
         return memoryFallback(std::move(log));
     }

@@ -787,6 +787,137 @@ TEST(SqliteSettingsStore, SurvivesBeingKilledWhileSaving) {
     }
 }
 
+// A file the player cannot write any more (a folder or file that lost its write permission)
+// still holds their progress: it is read and played from, and the file is never touched.
+TEST(SqliteSettingsStore, ReadOnlyFileOrFolderIsReadAndNeverWritten) {
+    struct Case {
+        const char* name;
+        bool leaveJournal;  // the last run was killed: its saves are still in the -wal file
+        bool lockFile;
+        bool lockFolder;
+    };
+    const Case cases[] = {
+        {"read-only file", false, true, false},
+        {"read-only folder", false, false, true},
+        {"read-only folder and file", false, true, true},
+        {"read-only folder after a crash", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path folder = dir.path() / "data";
+        const fs::path file = folder / "settings.db";
+        {
+            ChildProcess writer;
+            writer.pid = ::fork();
+            ASSERT_GE(writer.pid, 0);
+            if (writer.pid == 0) {
+                auto store = tw::openSqliteSettingsStore(file.string(), {});
+                store->setInt("day", 12);
+                store->setFloat("wallet", 730.5f);
+                store->setString("name", "Lerato");
+                if (c.leaveJournal) ::_exit(0);  // no close, no checkpoint
+                store.reset();
+                ::_exit(0);
+            }
+            ASSERT_EQ(writer.wait(), 0);
+        }
+        ASSERT_EQ(fs::exists(file.string() + "-wal"), c.leaveJournal);
+        std::vector<std::pair<fs::path, std::string>> before;
+        for (const auto& entry : fs::directory_iterator(folder)) before.emplace_back(entry.path(), readFile(entry.path()));
+        for (const auto& [path, bytes] : before)
+            if (c.lockFile) fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (c.lockFolder) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                      fs::perms::group_exec | fs::perms::others_read |
+                                                      fs::perms::others_exec);
+
+        ChildProcess reader;
+        reader.pid = ::fork();
+        ASSERT_GE(reader.pid, 0);
+        if (reader.pid == 0) {
+            // Permissions do not hold for the superuser: read as nobody.
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(30);
+            LogLines log;
+            auto store = tw::openSqliteSettingsStore(file.string(), log.sink());
+            int result = 0;
+            if (store->getInt("day") != 12 || store->getFloat("wallet") != 730.5f || store->getString("name") != "Lerato")
+                result = 31;
+            else if (!store->readOnly()) result = 32;
+            else if (log.lines.size() != 1 || log.lines[0].find("cannot be written") == std::string::npos) result = 33;
+            {
+                tw::SaveEventScope save(*store);
+                store->setInt("day", 13);
+                store->deleteKey("name");
+            }
+            store->deleteAll();
+            store->setFloat("wallet", 1.0f);
+            if (result == 0 && store->getFloat("wallet") != 1.0f) result = 34;
+            if (result == 0 && log.lines.size() != 1) result = 35;
+            if (result != 0)
+                for (const std::string& line : log.lines) std::fprintf(stderr, "%s\n", line.c_str());
+            store.reset();
+            ::_exit(result);
+        }
+        const int status = reader.wait();
+        fs::permissions(folder, fs::perms::owner_all);
+        for (const auto& [path, bytes] : before) fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "see the result codes in the child above";
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            ++count;
+            bool same = false;
+            for (const auto& [path, bytes] : before) same = same || (path == entry.path() && bytes == readFile(path));
+            EXPECT_TRUE(same) << entry.path() << " was written or added";
+        }
+        EXPECT_EQ(count, before.size());
+    }
+}
+
+// What another connection sees in the file: the values of the save events committed so far.
+int committedInt(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The writes of one save event, nested events included, reach the file at the outermost end
+// only, while the game reads them back at once.
+TEST(SqliteSettingsStore, NestedSaveEventsCommitOnceAtTheOutermostEnd) {
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    LogLines log;
+    auto store = tw::openSqliteSettingsStore(file.string(), log.sink());
+    store->setInt("day", 1);
+    {
+        tw::SaveEventScope outer(*store);
+        store->setInt("day", 2);
+        {
+            tw::SaveEventScope inner(*store);
+            store->setInt("level", 5);
+        }
+        EXPECT_EQ(store->getInt("level"), 5);
+        EXPECT_EQ(committedInt(file, "day"), 1) << "an inner end must not commit";
+        EXPECT_EQ(committedInt(file, "level"), -1);
+        store->deleteKey("gone");
+    }
+    EXPECT_EQ(committedInt(file, "day"), 2);
+    EXPECT_EQ(committedInt(file, "level"), 5);
+    // Writes outside any event still land one by one.
+    store->setInt("day", 3);
+    EXPECT_EQ(committedInt(file, "day"), 3);
+    EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
+}
+
 // A full disk, simulated with a file-size limit in a child process: the write fails inside
 // SQLite, is logged, and the value still holds for the rest of the run.
 TEST(SqliteSettingsStore, FailedSaveIsLoggedAndHeldForTheRun) {
