@@ -12,7 +12,7 @@
 #include "barbers/barberPool.h"
 #include "barbers/CameraZoom.h"
 #include "barbers/HairCuts.h"
-#include "barbers/TWcolors.h"
+#include "ui_motion/TWcolors.h"
 #include "customers/CustomerEvents.h"
 #include "customers/Customerbehavior.h"
 #include "customers/getCustomer.h"

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "platform/Ui.h"
+#include "ui_motion/TWcolors.h"
 
 namespace tw {
 
@@ -13,12 +14,12 @@ class SceneObject;
 
 namespace ui {
 
-// The game's interface palette.
-inline constexpr Color kCream = Color::hex(0xfbf1dc);
-inline constexpr Color kInk = Color::hex(0x2b2420);
-inline constexpr Color kTealDark = Color::hex(0x1f4e4f);
-inline constexpr Color kBrass = Color::hex(0xe0a33a);
-inline constexpr Color kWhite = Color::hex(0xffffff);
+// The interface's names for the game's palette.
+inline constexpr Color kCream = TWcolors::Cream_color;
+inline constexpr Color kInk = TWcolors::Ink_color;
+inline constexpr Color kTealDark = TWcolors::Teal_color;
+inline constexpr Color kBrass = TWcolors::Brass_color;
+inline constexpr Color kWhite = TWcolors::white_color;
 
 SceneObject& canvas(Scene& scene, const std::string& name, int sortOrder);
 // A plain rect: anchor point on the parent, position from it, size, pivot.

@@ -1,6 +1,6 @@
 #include "ui_motion/StrechTextOBJ.h"
 
-#include "barbers/TWcolors.h"
+#include "ui_motion/TWcolors.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The game's palette for flashes and tints, chosen to sit with the art.
+// The game's one palette, chosen to sit with the art: the interface's colours and the flashes
+// and tints of texts.
 #include "platform/Math.h"
 
 namespace tw {
@@ -13,6 +14,8 @@ struct TWcolors {
     static constexpr Color Green_color = Color::hex(0x2f8f5b);
     static constexpr Color Teal_color = Color::hex(0x1f4e4f);
     static constexpr Color Cream_color = Color::hex(0xfbf1dc);
+    static constexpr Color Ink_color = Color::hex(0x2b2420);
+    static constexpr Color Brass_color = Color::hex(0xe0a33a);
 };
 
 }  // namespace tw
