@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "ui_motion/UiSpeed.h"
 
 namespace tw {
 
@@ -29,7 +30,7 @@ const char* toString(BarSates s);
 class GameManager : public Component {
 public:
     static GameManager* GET;
-    static constexpr float SpeedUI = 0.25f;
+    static constexpr float SpeedUI = kPanelSeconds;
     static int currentCustomer;
 
     BarSates barState = BarSates::toMainMenu;

@@ -1,6 +1,6 @@
 #include "frontend/LoadingScreen.h"
 
-#include "daycycle/GameManager.h"
+#include "ui_motion/UiSpeed.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -19,11 +19,11 @@ void LoadingScreen::Move(bool in) {
         UpdateUI(currentWords().loading + " " + currentWords().YourBarbershop);
         p.setActive(true);
         if (auto* g = p.getComponent<CanvasGroup>()) g->blocksRaycasts = true;
-        tw.alpha(p, 1, GameManager::SpeedUI).setIgnoreTimeScale();
+        tw.alpha(p, 1, kPanelSeconds).setIgnoreTimeScale();
     } else {
         // The menu under it answers at once while the panel fades away.
         if (auto* g = p.getComponent<CanvasGroup>()) g->blocksRaycasts = false;
-        tw.alpha(p, 0, GameManager::SpeedUI * 2).setIgnoreTimeScale().setOnComplete([&p] { p.setActive(false); });
+        tw.alpha(p, 0, kPanelSeconds * 2).setIgnoreTimeScale().setOnComplete([&p] { p.setActive(false); });
     }
 }
 

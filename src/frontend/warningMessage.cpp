@@ -1,6 +1,6 @@
 #include "frontend/warningMessage.h"
 
-#include "daycycle/GameManager.h"
+#include "ui_motion/UiSpeed.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -16,8 +16,8 @@ void warningMessage::Move_IN() {
     auto& tw = Engine::get().tweens();
     panel.setActive(true);
     tw.cancelAll(panel);
-    tw.alpha(panel, 1, GameManager::SpeedUI).setFrom(0.0f);
-    tw.scale(panel, {1, 1, 1}, GameManager::SpeedUI).setEase(Ease::OutBack);
+    tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f);
+    tw.scale(panel, {1, 1, 1}, kPanelSeconds).setEase(Ease::OutBack);
     if (headerText_TMP) headerText_TMP->text = currentWords().warning_txt;
     if (bodyText_TMP) bodyText_TMP->text = currentWords().warningBox_txt;
 }
@@ -27,15 +27,15 @@ void warningMessage::Move_OUT() {
     SceneObject& panel = *_gameObject_obj;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(panel);
-    tw.scale(panel, {0, 0, 0}, GameManager::SpeedUI).setEase(Ease::InBack).setOnComplete([&panel] {
+    tw.scale(panel, {0, 0, 0}, kPanelSeconds).setEase(Ease::InBack).setOnComplete([&panel] {
         panel.setActive(false);
     });
-    tw.alpha(panel, 0, GameManager::SpeedUI).setFrom(1.0f);
+    tw.alpha(panel, 0, kPanelSeconds).setFrom(1.0f);
 }
 
 void warningMessage::ResetPanel_moveToReset() {
     if (_gameObject_obj)
-        Engine::get().tweens().scale(*_gameObject_obj, {1, 0.3f, 1}, GameManager::SpeedUI);
+        Engine::get().tweens().scale(*_gameObject_obj, {1, 0.3f, 1}, kPanelSeconds);
 }
 
 }  // namespace tw

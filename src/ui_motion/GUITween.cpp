@@ -1,6 +1,6 @@
 #include "ui_motion/GUITween.h"
 
-#include "daycycle/GameManager.h"
+#include "ui_motion/UiSpeed.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
@@ -13,10 +13,10 @@ void GUITween::CanvasIn(bool a) {
     SceneObject& g = canvasgroupA->object();
     if (a) {
         canvasgroupA->alpha = 0;
-        tw.alpha(g, 1, GameManager::SpeedUI);
+        tw.alpha(g, 1, kPanelSeconds);
     } else {
         canvasgroupA->alpha = 1;
-        tw.alpha(g, 0, GameManager::SpeedUI).setOnComplete([this] { HidePanel(); });
+        tw.alpha(g, 0, kPanelSeconds).setOnComplete([this] { HidePanel(); });
     }
 }
 
@@ -27,7 +27,7 @@ void GUITween::Move_IN(bool a) {
     if (canvasgroupA && &canvasgroupA->object() != _gameObject) tw.cancelAll(canvasgroupA->object());
     CanvasIn(a);
     if (a) _gameObject->setActive(true);
-    float T = GameManager::SpeedUI;
+    float T = kPanelSeconds;
     switch (motion) {
         case TweenMotion::LeftRight:
             if (tweenDirection == TweenDirection::X) tw.moveX(*_gameObject, a ? IN : OUT, T);
