@@ -1,0 +1,39 @@
+# The game's folders as layers, lowest first. A folder's code may include the engine and the
+# folders listed before it; including a folder listed after it is a backward include. Each
+# folder is its own library, linked to the layers below it, and the build stops when a source
+# file includes a later layer without being named in GAME_BACKWARD_INCLUDES.
+set(GAME_LAYERS ads_social audio persistence shop ui_motion frontend daycycle barbers customers scenes)
+
+# The backward includes the game's rules need, each with the reason it has to go up.
+set(GAME_BACKWARD_INCLUDES
+  # Loading a saved game restores the day's progress and returns to the menu.
+  "persistence/SaveGame.cpp -> daycycle/GameDifficulty.h"
+  "persistence/SaveGame.cpp -> daycycle/GameManager.h"
+  "persistence/SaveGame.cpp -> daycycle/PlayerDays.h"
+  "persistence/SaveGame.cpp -> daycycle/ZAR.h"
+  "persistence/SaveGame.cpp -> daycycle/playerLVL.h"
+  "persistence/SaveGame.cpp -> frontend/MainMenu.h"
+  # An unlocked barber chair brings its barber.
+  "shop/BarberChairManager.cpp -> barbers/Barber.h"
+  # Hiding the barber buttons also closes the set-up panel, and never during play.
+  "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
+  # The play buttons open the day: the manager, the spawner, the stations and the camera.
+  "frontend/MainMenu.cpp -> barbers/Barber.h"
+  "frontend/MainMenu.cpp -> barbers/CameraZoom.h"
+  "frontend/MainMenu.cpp -> customers/CustomerSpwner.h"
+  "frontend/MainMenu.cpp -> daycycle/GameEvents.h"
+  "frontend/MainMenu.cpp -> daycycle/GameManager.h"
+  "frontend/MainMenu.cpp -> daycycle/PlayerDays.h"
+  "frontend/MainMenu.cpp -> daycycle/ZAR.h"
+  "frontend/MainMenu.cpp -> daycycle/doorSignRotate.h"
+  # Closing the shop resets the stations and stops the spawner, in the day's order.
+  "daycycle/GameManager.cpp -> barbers/Barber.h"
+  "daycycle/GameManager.cpp -> barbers/CameraZoom.h"
+  "daycycle/GameManager.cpp -> customers/CustomerSpwner.h"
+  # A station reads the seated customer's request and mood.
+  "barbers/Barber.cpp -> customers/CustomerEvents.h"
+  "barbers/Barber.cpp -> customers/Customerbehavior.h"
+  "barbers/Barber.cpp -> customers/getCustomer.h"
+  "barbers/HairCuts.cpp -> customers/CustomerHairStyle.h"
+  "barbers/HairCuts.cpp -> customers/Customerbehavior.h"
+)
