@@ -1,6 +1,7 @@
 #pragma once
 // A customer's state machine: where it goes, and the shop's queue and seat bookkeeping.
 #include "platform/Component.h"
+#include "platform/LiveList.h"
 
 namespace tw {
 
@@ -35,6 +36,10 @@ enum class StartHair : int { Small = 0, Medium = 1, Large = 2 };
 
 class Customerbehavior : public Component {
 public:
+    // The chair sensors and the stations look customers up every frame.
+    static constexpr bool kLiveListed = true;
+    LiveEntry<Customerbehavior> liveEntry{this};
+
     int RandomNumber = 0;
     float customerExpVal = 0;
     float MaxEmotionLVl = 850;

@@ -152,7 +152,11 @@ void GameManager::TimeUI() {
     int v = Currenttime_val;
     if (v >= 1 && v <= 20) {
         int hour = 8 + (v - 1) / 2;
-        if (TimeUI_tmptxt) TimeUI_tmptxt->text = fmt::format("{:02d}h{}", hour, v % 2 == 1 ? "00" : "30");
+        if (TimeUI_tmptxt && (v != shown_.clock || TimeUI_tmptxt->text != shown_.clockText)) {
+            shown_.clock = v;
+            shown_.clockText = fmt::format("{:02d}h{}", hour, v % 2 == 1 ? "00" : "30");
+            TimeUI_tmptxt->text = shown_.clockText;
+        }
     } else if (v == 21) {
         if (TimeUI_tmptxt) TimeUI_tmptxt->text = "18h00";
         Currenttime_val = 0;
@@ -352,10 +356,22 @@ void GameManager::ReportUI_MoveIn() {
 void GameManager::ReportText() {
     auto* lvl = playerLVL::GET;
     if (!lvl) return;
-    if (currentLVL_TMP)
-        currentLVL_TMP->text = fmt::format("{} {} (+{}xp)", currentWords().level, lvl->PlayerLVL_val,
-                                           ZAR::format(lvl->dayXP_val));
-    if (XP_TMP) XP_TMP->text = ZAR::format(lvl->PlayerXP_val) + "/" + ZAR::format(lvl->PlayerMaxLVLXP_val);
+    const std::string& word = currentWords().level;
+    if (currentLVL_TMP && (lvl->PlayerLVL_val != shown_.level || lvl->dayXP_val != shown_.dayXP ||
+                           word != shown_.levelWord || currentLVL_TMP->text != shown_.levelText)) {
+        shown_.level = lvl->PlayerLVL_val;
+        shown_.dayXP = lvl->dayXP_val;
+        shown_.levelWord = word;
+        shown_.levelText = fmt::format("{} {} (+{}xp)", word, lvl->PlayerLVL_val, ZAR::format(lvl->dayXP_val));
+        currentLVL_TMP->text = shown_.levelText;
+    }
+    if (XP_TMP && (lvl->PlayerXP_val != shown_.xp || lvl->PlayerMaxLVLXP_val != shown_.maxXP ||
+                   XP_TMP->text != shown_.xpText)) {
+        shown_.xp = lvl->PlayerXP_val;
+        shown_.maxXP = lvl->PlayerMaxLVLXP_val;
+        shown_.xpText = ZAR::format(lvl->PlayerXP_val) + "/" + ZAR::format(lvl->PlayerMaxLVLXP_val);
+        XP_TMP->text = shown_.xpText;
+    }
 }
 
 void GameManager::BTN_Report_Close() {

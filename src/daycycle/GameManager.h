@@ -130,6 +130,15 @@ private:
     // Slides the two leaves to their targets over the door time.
     void moveDoors(Vec3 right, Vec3 left);
     std::vector<int> passedOver_;
+    // What the clock and the report labels were last formatted from, so that a frame in
+    // which nothing changed formats nothing.
+    struct Shown {
+        int clock = -1;
+        std::string clockText;
+        int level = -1;
+        float dayXP = -1, xp = -1, maxXP = -1;
+        std::string levelWord, levelText, xpText;
+    } shown_;
 };
 
 }  // namespace tw

@@ -19,7 +19,7 @@ void Component::setEnabled(bool on) {
             awoken_ = true;
             awake();
         }
-        liveEnabled_ = true;
+        becomeLive();
         onEnable();
     } else if (!on && liveEnabled_) {
         liveEnabled_ = false;
@@ -28,6 +28,11 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const { return liveEnabled_; }
+
+void Component::becomeLive() {
+    liveEnabled_ = true;
+    if (object_) object_->scene().queueStart(this);
+}
 
 void Component::startRoutine(Routine routine) {
     // A routine cannot start on an inactive object, as it would never be resumed.

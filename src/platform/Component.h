@@ -3,6 +3,7 @@
 // becomes active, onEnable() each time it becomes active and enabled, start() before its first
 // update, update() every frame while active and enabled, lateUpdate() after the frame's routines
 // and tweens, onDisable() when it stops being active and enabled, onDestroy() before it goes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
     virtual ~Component();
 
     SceneObject& object() const { return *object_; }
+    bool attached() const { return object_ != nullptr; }
+    // Increases with each component added to its scene (object by object after a scene change).
+    uint64_t registrationOrder() const { return seq_; }
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -49,8 +53,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The bare versions tell the scene that this class has nothing to do in the pass, so
+    // that it is left out of that pass from then on.
+    virtual void update() { noUpdate_ = true; }
+    virtual void lateUpdate() { noLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -63,6 +69,13 @@ private:
     bool started_ = false;
     bool liveEnabled_ = false;  // onEnable has run without a matching onDisable
     bool destroyed_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool queuedForStart_ = false;
+    bool inUpdates_ = false, inLateUpdates_ = false;
+    uint64_t seq_ = 0;  // registration order within its scene
+    // Marks it enabled (onEnable still to call) and queues its start.
+    void becomeLive();
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -153,49 +153,49 @@ void Engine::drawWorld(Graphics& g) {
         int layer, groupOrder;
         float depth;  // for groups sorted by height on screen: higher is drawn first
         int groupId, order;
-        size_t seq;
+        int objectId;
+        uint64_t seq;  // the scene's order: by object, then by component
         SpriteRenderer* sprite;
         ParticleBurst* burst;
         WorldText* text;
     };
-    std::vector<Item> items;
-    size_t seq = 0;
-    for (auto& o : scene_->objects()) {
-        if (o->pendingDestroy() || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components()) {
-            auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
-            auto* pb = dynamic_cast<ParticleBurst*>(c.get());
-            auto* wt = dynamic_cast<WorldText*>(c.get());
-            if ((!sr && !pb && !wt) || !c->isActiveAndEnabled()) continue;
-            Item it{};
-            it.seq = seq++;
-            it.sprite = sr;
-            it.burst = pb;
-            it.text = wt;
-            const std::string& layer = sr ? sr->sortingLayer : pb ? pb->sortingLayer : wt->sortingLayer;
-            int order = sr ? sr->orderInLayer : pb ? pb->orderInLayer : wt->orderInLayer;
-            if (auto* grp = o->getComponentInParent<SortingGroup>()) {
-                it.layer = sortingLayerIndex(grp->sortingLayer);
-                it.groupOrder = grp->orderInLayer;
-                it.depth = grp->sortByY ? -grp->object().worldPosition().y : 0;
-                it.groupId = grp->object().id();
-                it.order = order;
-            } else {
-                it.layer = sortingLayerIndex(layer);
-                it.groupOrder = order;
-                it.depth = 0;
-                it.groupId = 0;
-                it.order = 0;
-            }
-            items.push_back(it);
+    // Kept between frames so that a steady frame allocates nothing.
+    static std::vector<Item> items;
+    items.clear();
+    auto add = [&](Component& c, SpriteRenderer* sr, ParticleBurst* pb, WorldText* wt,
+                   const std::string& layer, int order) {
+        if (!c.isActiveAndEnabled() || !scene_->isFound(c)) return;
+        Item it{};
+        it.objectId = c.object().id();
+        it.seq = c.registrationOrder();
+        it.sprite = sr;
+        it.burst = pb;
+        it.text = wt;
+        if (auto* grp = c.object().getComponentInParent<SortingGroup>()) {
+            it.layer = sortingLayerIndex(grp->sortingLayer);
+            it.groupOrder = grp->orderInLayer;
+            it.depth = grp->sortByY ? -grp->object().worldPosition().y : 0;
+            it.groupId = grp->object().id();
+            it.order = order;
+        } else {
+            it.layer = sortingLayerIndex(layer);
+            it.groupOrder = order;
+            it.depth = 0;
+            it.groupId = 0;
+            it.order = 0;
         }
-    }
+        items.push_back(it);
+    };
+    for (auto* sr : LiveList<SpriteRenderer>::all()) add(*sr, sr, nullptr, nullptr, sr->sortingLayer, sr->orderInLayer);
+    for (auto* pb : LiveList<ParticleBurst>::all()) add(*pb, nullptr, pb, nullptr, pb->sortingLayer, pb->orderInLayer);
+    for (auto* wt : LiveList<WorldText>::all()) add(*wt, nullptr, nullptr, wt, wt->sortingLayer, wt->orderInLayer);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
         if (a.depth != b.depth) return a.depth < b.depth;
         if (a.groupId != b.groupId) return a.groupId < b.groupId;
         if (a.order != b.order) return a.order < b.order;
+        if (a.objectId != b.objectId) return a.objectId < b.objectId;
         return a.seq < b.seq;
     });
     for (auto& it : items) {

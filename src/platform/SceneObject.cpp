@@ -76,7 +76,7 @@ void SceneObject::propagateActivation(bool becameActive) {
                 c->awake();
             }
             if (c->enabled_ && !c->liveEnabled_ && activeInHierarchy()) {
-                c->liveEnabled_ = true;
+                c->becomeLive();
                 c->onEnable();
             }
         } else if (c->liveEnabled_) {
@@ -140,7 +140,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
         raw->awoken_ = true;
         raw->awake();
         if (raw->enabled_ && !raw->liveEnabled_ && activeInHierarchy()) {
-            raw->liveEnabled_ = true;
+            raw->becomeLive();
             raw->onEnable();
         }
     }

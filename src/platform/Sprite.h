@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/LiveList.h"
 #include "platform/Math.h"
 
 namespace tw {
 
 class SpriteRenderer : public Component {
 public:
+    static constexpr bool kLiveListed = true;  // the frame draws them without a search
+    LiveEntry<SpriteRenderer> liveEntry{this};
     std::string sprite;  // SVG path under the assets folder; empty draws nothing
     Color color;
     bool flipX = false;
@@ -25,6 +28,8 @@ public:
 // Text drawn in the world (a word painted on the door mat), sorted like a sprite.
 class WorldText : public Component {
 public:
+    static constexpr bool kLiveListed = true;  // the frame draws them without a search
+    LiveEntry<WorldText> liveEntry{this};
     std::string text;
     float size = 0.3f;  // letter height in world units
     Color color;
@@ -59,6 +64,8 @@ protected:
 // A burst of small sprites thrown out from the object's position, falling and fading.
 class ParticleBurst : public Component {
 public:
+    static constexpr bool kLiveListed = true;  // the frame draws them without a search
+    LiveEntry<ParticleBurst> liveEntry{this};
     std::string sprite;
     std::string sortingLayer = "Default";
     int orderInLayer = 100;

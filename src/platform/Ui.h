@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/LiveList.h"
 #include "platform/Math.h"
 
 namespace tw {
@@ -34,6 +35,8 @@ public:
 
 class Canvas : public Component {
 public:
+    static constexpr bool kLiveListed = true;
+    LiveEntry<Canvas> liveEntry{this};
     int sortOrder = 0;  // higher canvases draw on top and are hit first
 };
 
@@ -84,6 +87,8 @@ public:
 
 class Button : public Component {
 public:
+    static constexpr bool kLiveListed = true;
+    LiveEntry<Button> liveEntry{this};
     bool interactable = true;
     std::function<void()> onClick;
     std::string address;          // stable name for scripts: "Class.BTN_Handler" or "Class[key].BTN_Handler"

@@ -13,11 +13,29 @@ void PersonPose::play(const std::string& pose) {
     current_ = pose;
     time_ = 0;
     const Pose& p = poses[pose];
+    constexpr float kTwoPi = 6.2831853f;
+    motion_.clear();
+    body_ = nullptr;
+    cycleSeconds_ = p.cycleSeconds;
+    bob_ = p.bob;
     for (auto& [name, obj] : parts) {
         bool hidden = std::find(p.hide.begin(), p.hide.end(), name) != p.hide.end();
         bool elsewhere = std::find(managedElsewhere.begin(), managedElsewhere.end(), name) != managedElsewhere.end();
         if (hidden) obj->setActive(false);
         else if (!elsewhere) obj->setActive(true);
+        PartMotion m{obj, restPositions[name], 0, 0, 0, false};
+        auto off = p.offsets.find(name);
+        if (off != p.offsets.end()) m.rest = m.rest + Vec3{off->second.x, off->second.y, 0};
+        auto r = p.rotations.find(name);
+        if (r != p.rotations.end()) m.angle = r->second;
+        auto sw = p.swing.find(name);
+        if (sw != p.swing.end() && p.cycleSeconds > 0) {
+            m.swings = true;
+            m.swingAmplitude = sw->second.amplitude;
+            m.swingPhase = sw->second.phaseDegrees * kTwoPi / 360.0f;
+        }
+        if (name == "body") body_ = obj;
+        motion_.push_back(m);
     }
     apply(0);
 }
@@ -29,22 +47,15 @@ void PersonPose::update() {
 }
 
 void PersonPose::apply(float t) {
-    const Pose& p = poses[current_];
     constexpr float kTwoPi = 6.2831853f;
-    float phase = p.cycleSeconds > 0 ? kTwoPi * t / p.cycleSeconds : 0;
-    for (auto& [name, obj] : parts) {
-        Vec3 rest = restPositions[name];
-        auto off = p.offsets.find(name);
-        if (off != p.offsets.end()) rest = rest + Vec3{off->second.x, off->second.y, 0};
-        if (name == "body" && p.bob > 0) rest.y += p.bob * std::abs(std::sin(phase));
-        obj->transform.localPosition = rest;
-        float angle = 0;
-        auto r = p.rotations.find(name);
-        if (r != p.rotations.end()) angle = r->second;
-        auto sw = p.swing.find(name);
-        if (sw != p.swing.end() && p.cycleSeconds > 0)
-            angle += sw->second.amplitude * std::sin(phase + sw->second.phaseDegrees * kTwoPi / 360.0f);
-        obj->transform.localRotation = angle;
+    float phase = cycleSeconds_ > 0 ? kTwoPi * t / cycleSeconds_ : 0;
+    for (auto& m : motion_) {
+        Vec3 rest = m.rest;
+        if (m.obj == body_ && bob_ > 0) rest.y += bob_ * std::abs(std::sin(phase));
+        m.obj->transform.localPosition = rest;
+        float angle = m.angle;
+        if (m.swings) angle += m.swingAmplitude * std::sin(phase + m.swingPhase);
+        m.obj->transform.localRotation = angle;
     }
 }
 

@@ -41,7 +41,17 @@ protected:
     void update() override;
 
 private:
+    // The current pose read into one row per part, so that a frame looks nothing up by name.
+    struct PartMotion {
+        SceneObject* obj;
+        Vec3 rest;
+        float angle, swingAmplitude, swingPhase;  // phase in radians
+        bool swings;
+    };
     void apply(float t);
+    std::vector<PartMotion> motion_;
+    float cycleSeconds_ = 0, bob_ = 0;
+    SceneObject* body_ = nullptr;
     std::string current_;
     float time_ = 0;
 };
