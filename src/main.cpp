@@ -30,6 +30,7 @@ void usage() {
         "  --fresh-data       start from an empty store\n"
         "  --frames N         headless: run N frames, then exit\n"
         "  --size WxH         window (or off-screen frame) size in pixels\n"
+        "  --safe-area L,T,R,B  canvas units kept clear at each edge (notches, rounded corners)\n"
         "  --bench            print timing figures (see scripts/bench)\n"
         "  --help             this text\n");
 }
@@ -167,6 +168,13 @@ int main(int argc, char** argv) {
             }
             opt.windowWidth = w;
             opt.windowHeight = h;
+        } else if (a == "--safe-area") {
+            tw::SafeArea& sa = opt.safeArea;
+            if (std::sscanf(next(), "%f,%f,%f,%f", &sa.left, &sa.top, &sa.right, &sa.bottom) != 4 || sa.left < 0 ||
+                sa.top < 0 || sa.right < 0 || sa.bottom < 0 || sa.left + sa.right > 400 || sa.top + sa.bottom > 200) {
+                std::fprintf(stderr, "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in canvas units (at most 400 across, 200 down)\n");
+                return 2;
+            }
         } else if (a == "--bench") {
             bench = true;
         } else if (a == "--bench-launched-at") {

@@ -99,8 +99,34 @@ bool Engine::keyDown(const std::string& key) const {
     return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
 
+void Engine::updateCanvasShape() {
+    int w = graphics_ ? graphics_->outputWidth() : options_.windowWidth;
+    int h = graphics_ ? graphics_->outputHeight() : options_.windowHeight;
+    setCanvasShape(canvasShapeFor(w, h, options_.safeArea));
+}
+
+namespace {
+// World units to output pixels: the reference 16:9 view of the camera always fits, and a wider
+// or taller screen shows more of the world around it.
+float pixelsPerUnit(Rect vp, float orthographicSize) {
+    float half = std::max(0.01f, orthographicSize);
+    return std::min(vp.h / (2 * half), vp.w / (2 * half * kCanvasWidth / kCanvasHeight));
+}
+}  // namespace
+
+Vec2 Engine::worldToCanvas(Vec3 world) const {
+    const CanvasShape& shape = canvasShape();
+    Camera* cam = Camera::main;
+    if (!cam) return {shape.size.x / 2, shape.size.y / 2};
+    // In canvas units the viewport is the canvas itself.
+    float ppu = pixelsPerUnit({0, 0, shape.size.x, shape.size.y}, cam->orthographicSize);
+    Vec3 cp = cam->object().worldPosition();
+    return {shape.size.x / 2 + (world.x - cp.x) * ppu, shape.size.y / 2 - (world.y - cp.y) * ppu};
+}
+
 void Engine::processInput() {
     keysThisFrame_.clear();
+    updateCanvasShape();
     if (window_) window_->pollEvents(input_);
     auto events = std::move(input_);
     input_.clear();
@@ -141,7 +167,7 @@ void Engine::drawWorld(Graphics& g) {
     Camera* cam = Camera::main;
     if (!cam || !scene_) return;
     Rect vp = UiSystem::viewport(g.outputWidth(), g.outputHeight());
-    float ppu = vp.h / (2 * std::max(0.01f, cam->orthographicSize));
+    float ppu = pixelsPerUnit(vp, cam->orthographicSize);
     Vec3 cp = cam->object().worldPosition();
     auto toOut = [&](Vec3 w) {
         return Vec2{vp.x + vp.w / 2 + (w.x - cp.x) * ppu, vp.y + vp.h / 2 - (w.y - cp.y) * ppu};
@@ -274,6 +300,7 @@ void Engine::drawWorld(Graphics& g) {
 void Engine::draw() {
     if (!graphics_) return;
     double t0 = nowSeconds();
+    updateCanvasShape();
     graphics_->beginFrame(Color::black());
     drawWorld(*graphics_);
     if (scene_) ui_.draw(*scene_, *graphics_);

@@ -19,6 +19,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "platform/Tween.h"
+#include "platform/Ui.h"
 #include "platform/UiSystem.h"
 
 namespace tw {
@@ -28,6 +29,7 @@ struct EngineOptions {
     bool withGraphics = true;     // headless runs can still draw, off-screen
     bool withAudioDevice = false;
     int windowWidth = 1280, windowHeight = 720;
+    SafeArea safeArea;            // canvas units kept clear of notches and rounded corners
     std::string dataDir;          // empty: the user's data folder
     bool memoryStore = false;     // keep settings in memory only
     bool freshData = false;       // start from an empty store
@@ -97,7 +99,12 @@ public:
     // Frame timing figures for the benchmark.
     double lastUpdateSeconds = 0, lastDrawSeconds = 0;
 
+    // Where a world point shows on the canvas, through the main camera (canvas units).
+    Vec2 worldToCanvas(Vec3 world) const;
+
 private:
+    // Sizes the canvas to the output it is drawn on.
+    void updateCanvasShape();
     void drawWorld(Graphics& g);
     void processInput();
     void finishSceneLoad();

@@ -13,16 +13,43 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     object().transform.localPosition.y = p.y;
 }
 
+namespace {
+CanvasShape gShape;
+}  // namespace
+
+CanvasShape canvasShapeFor(int outW, int outH, SafeArea safe) {
+    CanvasShape shape;
+    shape.safe = safe;
+    if (outW <= 0 || outH <= 0) return shape;
+    float aspect = std::clamp(static_cast<float>(outW) / static_cast<float>(outH), kNarrowestAspect, kWidestAspect);
+    if (aspect >= kCanvasWidth / kCanvasHeight) shape.size = {kCanvasHeight * aspect, kCanvasHeight};
+    else shape.size = {kCanvasWidth, kCanvasWidth / aspect};
+    return shape;
+}
+
+const CanvasShape& canvasShape() { return gShape; }
+void setCanvasShape(const CanvasShape& shape) { gShape = shape; }
+
 static Rect parentLocalRect(const SceneObject& obj) {
     if (auto* p = obj.parent())
         if (auto* rt = p->getComponent<RectTransform>()) {
             Rect r = rt->localRect();
             return {0, 0, r.w, r.h};
         }
-    return {0, 0, kCanvasWidth, kCanvasHeight};
+    return gShape.safeRect();
 }
 
 Rect RectTransform::localRect() const {
+    if (fillsScreen) {
+        // The whole screen, in the coordinates of the parent's own rect.
+        Vec2 origin{0, 0};
+        if (auto* p = object().parent())
+            if (auto* prt = p->getComponent<RectTransform>()) {
+                Rect pr = prt->canvasRect();
+                origin = {pr.x, pr.y};
+            }
+        return {-origin.x, -origin.y, gShape.size.x, gShape.size.y};
+    }
     Rect parent = parentLocalRect(object());
     Vec2 minC{parent.x + anchorMin.x * parent.w, parent.y + anchorMin.y * parent.h};
     Vec2 maxC{parent.x + anchorMax.x * parent.w, parent.y + anchorMax.y * parent.h};

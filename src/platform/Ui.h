@@ -1,7 +1,9 @@
 #pragma once
 // The interface canvas: a reference resolution of 1280x720 with the origin at the top left and
-// y going down, letterboxed to the window. Rect transforms place objects by anchors; the
-// object's local position is its anchored position. Later siblings draw on top.
+// y going down. A screen of another shape widens the canvas (up to 21:9) or makes it taller
+// (down to 4:3), so the reference always fits and objects anchored to an edge follow that edge.
+// Rect transforms place objects by anchors; the object's local position is its anchored
+// position. Later siblings draw on top.
 #include <functional>
 #include <string>
 
@@ -11,8 +13,30 @@
 
 namespace tw {
 
+// The reference layout every screen is designed in.
 constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
+// The range of screen shapes drawn edge to edge; a screen outside it gets bars for the rest.
+constexpr float kNarrowestAspect = 4.0f / 3.0f;
+constexpr float kWidestAspect = 21.0f / 9.0f;
+
+// Margins kept clear of notches and rounded corners, in canvas units.
+struct SafeArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The canvas of the current screen: its size in canvas units (the reference grown in one
+// direction) and the safe area inside it. Top-level rects are laid out inside the safe area.
+struct CanvasShape {
+    Vec2 size{kCanvasWidth, kCanvasHeight};
+    SafeArea safe;
+    Rect safeRect() const { return {safe.left, safe.top, size.x - safe.left - safe.right, size.y - safe.top - safe.bottom}; }
+    Rect full() const { return {0, 0, size.x, size.y}; }
+};
+// The shape for an output of the given pixel size (clamped to the range above).
+CanvasShape canvasShapeFor(int outW, int outH, SafeArea safe = {});
+const CanvasShape& canvasShape();
+void setCanvasShape(const CanvasShape& shape);
 
 class RectTransform : public Component {
 public:
@@ -20,6 +44,9 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    // Fills the whole screen whatever its parent and the safe area (dimming overlays and
+    // backdrops); anchors and size are then ignored.
+    bool fillsScreen = false;
 
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 p);

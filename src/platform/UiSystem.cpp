@@ -58,14 +58,19 @@ T* inParents(SceneObject* o) {
 }  // namespace
 
 Rect UiSystem::viewport(int outW, int outH) {
-    float s = std::min(outW / kCanvasWidth, outH / kCanvasHeight);
-    float w = kCanvasWidth * s, h = kCanvasHeight * s;
+    Vec2 size = canvasShapeFor(outW, outH).size;
+    float s = std::min(outW / size.x, outH / size.y);
+    float w = size.x * s, h = size.y * s;
     return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+float UiSystem::canvasScale(int outW, int outH) {
+    return viewport(outW, outH).w / canvasShapeFor(outW, outH).size.x;
 }
 
 Vec2 UiSystem::toCanvas(Vec2 px, int outW, int outH) const {
     Rect vp = viewport(outW, outH);
-    float s = vp.w / kCanvasWidth;
+    float s = canvasScale(outW, outH);
     if (s <= 0) return {-1, -1};
     return {(px.x - vp.x) / s, (px.y - vp.y) / s};
 }
@@ -165,14 +170,14 @@ UiSystem::ButtonState UiSystem::inspect(Scene& scene, Button& b) const {
     if (rt && onCanvas && o.activeInHierarchy() && b.isActiveAndEnabled() &&
         effectiveAlpha(o) > 0.01f) {
         Rect r = rt->canvasRect();
-        s.visible = r.w > 1 && r.h > 1 && r.intersects({0, 0, kCanvasWidth, kCanvasHeight});
+        s.visible = r.w > 1 && r.h > 1 && r.intersects(canvasShape().full());
     }
     s.interactable = b.effectivelyInteractable();
     if (s.visible) {
         Rect r = rt->canvasRect();
         Vec2 c = r.center();
-        c.x = std::clamp(c.x, 0.0f, kCanvasWidth - 1);
-        c.y = std::clamp(c.y, 0.0f, kCanvasHeight - 1);
+        c.x = std::clamp(c.x, 0.0f, canvasShape().size.x - 1);
+        c.y = std::clamp(c.y, 0.0f, canvasShape().size.y - 1);
         SceneObject* hit = hitTest(scene, c);
         if (!hit)
             s.coveredBy = "(nothing takes the pointer there)";
@@ -196,8 +201,8 @@ std::string UiSystem::tap(Scene& scene, const std::string& address) {
         if (reason.empty()) {
             Rect r = b->object().getComponent<RectTransform>()->canvasRect();
             Vec2 c = r.center();
-            c.x = std::clamp(c.x, 0.0f, kCanvasWidth - 1);
-            c.y = std::clamp(c.y, 0.0f, kCanvasHeight - 1);
+            c.x = std::clamp(c.x, 0.0f, canvasShape().size.x - 1);
+            c.y = std::clamp(c.y, 0.0f, canvasShape().size.y - 1);
             click(scene, c);
             return "";
         }
@@ -389,7 +394,7 @@ void drawSubtree(DrawCtx& ctx, const SceneObject& o, float parentAlpha, Vec2 par
 
 void UiSystem::draw(Scene& scene, Graphics& g) const {
     Rect vp = viewport(g.outputWidth(), g.outputHeight());
-    DrawCtx ctx{g, vp, vp.w / kCanvasWidth};
+    DrawCtx ctx{g, vp, canvasScale(g.outputWidth(), g.outputHeight())};
     for (auto* c : sortedCanvases(scene)) {
         if (!c->object().activeInHierarchy()) continue;
         drawSubtree(ctx, c->object(), 1.0f, {1, 1});

@@ -16,8 +16,11 @@ class Graphics;
 
 class UiSystem {
 public:
-    // The letterboxed 16:9 area inside an output of the given size.
+    // The area of an output of the given size that is drawn: all of it when its shape lies
+    // between 4:3 and 21:9, else the largest such area in the middle.
     static Rect viewport(int outW, int outH);
+    // Output pixels per canvas unit.
+    static float canvasScale(int outW, int outH);
     Vec2 toCanvas(Vec2 outputPixel, int outW, int outH) const;
 
     void handlePointer(Scene& scene, const InputEvent& ev, Vec2 canvasPos);

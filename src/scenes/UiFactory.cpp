@@ -25,6 +25,12 @@ SceneObject& fullScreen(SceneObject& parent, const std::string& name) {
     return o;
 }
 
+SceneObject& screenCover(SceneObject& parent, const std::string& name) {
+    SceneObject& o = fullScreen(parent, name);
+    o.getComponent<RectTransform>()->fillsScreen = true;
+    return o;
+}
+
 UIImage& image(SceneObject& obj, const std::string& sprite, Color color, float sliceBorder) {
     auto& img = obj.addComponent<UIImage>();
     img.sprite = sprite;

@@ -26,6 +26,8 @@ SceneObject& canvas(Scene& scene, const std::string& name, int sortOrder);
 SceneObject& rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
                   Vec2 pivot = {0.5f, 0.5f});
 SceneObject& fullScreen(SceneObject& parent, const std::string& name);
+// Covers the whole screen, safe area included: backdrops and the dimming behind panels.
+SceneObject& screenCover(SceneObject& parent, const std::string& name);
 UIImage& image(SceneObject& obj, const std::string& sprite, Color color = kWhite,
                float sliceBorder = 0);
 TextLabel& label(SceneObject& obj, const std::string& text, float size, Color color = kInk,

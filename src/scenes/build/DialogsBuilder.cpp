@@ -12,7 +12,7 @@ namespace {
 
 void buildPause(ShopBuild& b) {
     inGamePausePanel& pausePanel = *b.pausePanel;
-    SceneObject& pause = ui::fullScreen(*b.canvas, "PauseMenu");
+    SceneObject& pause = ui::screenCover(*b.canvas, "PauseMenu");
     ui::group(pause);
     pause.setActive(false);
     b.gm->PauseMenu_obj = &pause;

@@ -45,7 +45,11 @@ void buildHud(ShopBuild& b) {
     SceneData hudData = b.shop.at("hud");
     gm.hudShownY = hudData.number("shownY");
     gm.hudHiddenY = hudData.number("hiddenY");
-    SceneObject& hud = ui::rect(*b.canvas, "IngameBarberShopPanel", kTop, {0, gm.hudShownY}, {1240, 96}, {0.5f, 0});
+    // The strip runs the width of the screen, so the wallet and the pause button sit in its corners.
+    SceneObject& hud = ui::rect(*b.canvas, "IngameBarberShopPanel", kTop, {0, gm.hudShownY}, {-40, 96}, {0.5f, 0});
+    auto* hudRect = hud.getComponent<RectTransform>();
+    hudRect->anchorMin.x = 0;
+    hudRect->anchorMax.x = 1;
     ui::group(hud);
     gm.IngameBarberShopPanel = &hud;
     buildClock(b, hud);

@@ -10,7 +10,7 @@ namespace tw {
 
 void buildLoading(ShopBuild& b) {
     SceneObject& top = ui::canvas(b.scene, "LoadingCanvas", 100);
-    SceneObject& loading = ui::fullScreen(top, "LoadingPanel");
+    SceneObject& loading = ui::screenCover(top, "LoadingPanel");
     ui::group(loading);
     ui::image(loading, "", Color::hex(0x1f4e4f));
     SceneObject& loadLogo = ui::rect(loading, "Logo", kCenter, {0, -70}, {700, 130});

@@ -97,7 +97,7 @@ void buildMenuTab(ShopBuild& b, MainMenu& menu) {
 void buildMainMenu(ShopBuild& b) {
     auto& menu = b.scene.createObject("MainMenu").addComponent<MainMenu>();
     buildUpgradeBar(b, menu);
-    SceneObject& blur = ui::fullScreen(*b.canvas, "Blur");
+    SceneObject& blur = ui::screenCover(*b.canvas, "Blur");
     ui::image(blur, "sprites/ui/blur_overlay.svg");
     blur.setActive(false);
     b.gm->Blur_OBJ = &blur;
