@@ -325,16 +325,22 @@ TEST(Interface, TapsReachOnlyVisibleUncoveredInteractableButtons) {
     EXPECT_EQ(f.clicks, 2);
 }
 
-TEST(Interface, LetterboxMapsWindowPixelsToTheCanvas) {
+TEST(Interface, WindowPixelsMapToACanvasOfTheWindowsShape) {
+    // Between 4:3 and 21:9 the canvas takes the window's shape (no bars); beyond, the bars
+    // take the rest: a square window draws a 4:3 canvas of 1280x960, a 3:1 one a 21:9 canvas.
     struct Case {
         int w, h;
         Vec2 pixel, canvas;
     };
     for (auto c : std::vector<Case>{{1280, 720, {640, 360}, {640, 360}},
                                     {2560, 1440, {2560, 0}, {1280, 0}},
-                                    {1000, 1000, {500, 500}, {640, 360}},
-                                    {1000, 1000, {0, 218.75f}, {0, 0}},
-                                    {300, 100, {150, 50}, {640, 360}}}) {
+                                    {2340, 1080, {2340, 1080}, {1560, 720}},
+                                    {2340, 1080, {1170, 540}, {780, 360}},
+                                    {1024, 768, {1024, 768}, {1280, 960}},
+                                    {1000, 1000, {500, 500}, {640, 480}},
+                                    {1000, 1000, {0, 125}, {0, 0}},
+                                    {300, 100, {150, 50}, {840, 360}},
+                                    {300, 100, {33.333f, 0}, {0, 0}}}) {
         UiSystem ui;
         Vec2 got = ui.toCanvas(c.pixel, c.w, c.h);
         EXPECT_NEAR(got.x, c.canvas.x, 0.01) << c.w << "x" << c.h;
