@@ -175,7 +175,7 @@ void Barber::getHairCutPrice() {
 
 void Barber::RecieveTip() {
     float tip = ZAR::RoundAmount(BSHairCutCost_val * 0.1f);
-    lastTipText = fmt::format("+{} Tip", ZAR::format(tip));
+    lastTipText = fmt::format("+{} Tip", ZAR::formatMoney(tip));
     floatText(floatingtextTip_obj, lastTipText, true);
     if (ZAR::z) ZAR::z->UseZar(tip, 1);
     coinBurst();
@@ -232,11 +232,11 @@ void Barber::BTN_Barber() {
             if (WrongHairCut) {
                 float penalty = ZAR::RoundAmount(pentalyVal);
                 if (ZAR::z) ZAR::z->UseZar(penalty, 0);
-                lastPaymentText = fmt::format("-{}", ZAR::format(penalty));
+                lastPaymentText = fmt::format("-{}", ZAR::formatMoney(penalty));
                 floatText(floatingtext_obj, lastPaymentText, false);
             } else {
                 if (ZAR::z) ZAR::z->UseZar(BSHairCutCost_val, 1);
-                lastPaymentText = fmt::format("+{}", ZAR::format(BSHairCutCost_val));
+                lastPaymentText = fmt::format("+{}", ZAR::formatMoney(BSHairCutCost_val));
                 floatText(floatingtext_obj, lastPaymentText, true);
                 coinBurst();
             }

@@ -15,6 +15,7 @@
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "persistence/StoredKeys.h"
+#include "persistence/StoredRanges.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -97,12 +98,14 @@ void BarberChar::LoadBarber(int wbc) {
 void BarberChar::LoadData() {
     logLine("data Loaded");
     auto& store = Engine::get().settings();
-    // Hand-edited values are brought back into range: a level of at least 1, skills 0..17.
-    currentLvL = std::max(1, store.getInt(SaveBarberLvL));
+    // Hand-edited values are brought back into range: a level of at least 1 and small enough
+    // that its threshold (level times 73) is a sound number, skills 0..17.
+    currentLvL = std::clamp(store.getInt(SaveBarberLvL), 1, ranges::kMaxLevel);
     currentXP = store.getFloat(SaveBarberXP);
     if (!std::isfinite(currentXP) || currentXP < 0) currentXP = 0;
-    SkillPoints = std::max(0, store.getInt(SaveSkillPoints));
-    RespecSkillpoints = std::max(0, store.getInt(SaveRespecSkillPoints));
+    currentXP = std::min(currentXP, ranges::kMaxExperience);
+    SkillPoints = std::clamp(store.getInt(SaveSkillPoints), 0, ranges::kMaxSkillPoints);
+    RespecSkillpoints = std::clamp(store.getInt(SaveRespecSkillPoints), 0, ranges::kMaxSkillPoints);
     int top = static_cast<int>(maxSkillLVL);
     cuttingEdgeLVL = std::clamp(store.getInt(SaveMasterCutter), 0, top);
     UntangledLVL = std::clamp(store.getInt(SaveUntangled), 0, top);
@@ -158,21 +161,21 @@ void BarberChar::SetSortingGroup(int barber, int sg) {
 }
 
 void BarberChar::levelUpOnce() {
-    if (currentXP >= static_cast<float>(MaxXP)) {
+    if (currentXP >= static_cast<float>(MaxXP) && currentLvL < ranges::kMaxLevel) {
         currentXP -= static_cast<float>(MaxXP);
         currentLvL += 1;
-        SkillPoints += 1;
+        SkillPoints = std::min(SkillPoints + 1, ranges::kMaxSkillPoints);
     }
 }
 
 void BarberChar::addExp(float amount) {
-    if (std::isfinite(amount)) currentXP += amount;
+    if (std::isfinite(amount)) currentXP = std::min(currentXP + amount, ranges::kMaxExperience);
     levelUpOnce();
 }
 
 void BarberChar::GetEXP(int b) {
     if (b != Barber_id) return;
-    currentXP += LVLUP_exp;
+    currentXP = std::min(currentXP + LVLUP_exp, ranges::kMaxExperience);
     levelUpOnce();
 }
 

@@ -328,12 +328,11 @@ void GameManager::ReportUI_MoveIn() {
     SaveEventScope save(Engine::get().settings());
     IngameBarberShopUI_MoveOut();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
-    if (ReportDay_TMP) ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->SetDay(0) : 0);
-    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);
+    if (ReportDay_TMP) ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->shownDay() : 1);
+    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::formatMoney(totalincometoday_float);
     if (playerLVL::GET) playerLVL::GET->LevelUp();
     if (auto* g = Grade::GET) {
-        g->currentGrade += totalgrade_val;
-        g->TotalGrade += TodaysTotalCustomer;
+        g->addDay(totalgrade_val, TodaysTotalCustomer);
         g->SaveGradeData();
     }
     // A day without customers has no score: the letter stays that of the last report, and
@@ -409,7 +408,7 @@ Routine GameManager::rewardPlayer() {
     SaveEventScope save(Engine::get().settings());
     if (ZAR::z) ZAR::z->UseZar(totalincometoday_float, 1);
     totalincometoday_float *= 2;
-    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::format(totalincometoday_float);
+    if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::formatMoney(totalincometoday_float);
     if (Saves::sv) Saves::sv->SavePlayerData();
     if (rewardCoins) rewardCoins->emit(20);
     if (gameOverPanel::GET) gameOverPanel::GET->Move_Out(WhichPanel::X2Reward);

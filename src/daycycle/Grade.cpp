@@ -1,8 +1,10 @@
 #include "daycycle/Grade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "daycycle/ZAR.h"
+#include "persistence/StoredRanges.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
@@ -39,10 +41,17 @@ void Grade::update() {
 
 void Grade::StartUP() {
     auto& store = Engine::get().settings();
-    TotalGrade = store.getInt(SaveTotalGrade);
+    TotalGrade = std::clamp(store.getInt(SaveTotalGrade), 0, ranges::kMaxGradedCustomers);
     currentGrade = store.getFloat(SaveCurrentGrade);
     if (!std::isfinite(currentGrade) || currentGrade < 0) currentGrade = 0;
-    if (TotalGrade < 0) TotalGrade = 0;
+    // No customer grades above 1, so the sum cannot pass the count.
+    currentGrade = std::min(currentGrade, static_cast<float>(TotalGrade));
+}
+
+void Grade::addDay(float grades, int customers) {
+    if (std::isfinite(grades)) currentGrade += grades;
+    TotalGrade = static_cast<int>(std::clamp<long long>(static_cast<long long>(TotalGrade) + customers, 0,
+                                                        ranges::kMaxGradedCustomers));
 }
 
 void Grade::ResetGrade() {

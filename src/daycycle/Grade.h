@@ -26,6 +26,8 @@ public:
     TextLabel* gradeHeader_TMP = nullptr;
 
     void StartUP();
+    // Adds a day's customers and the sum of their grades, the count held in range.
+    void addDay(float grades, int customers);
     void ResetGrade();
     void SaveGradeData();
     // The shop letter of a score; a score above 100 or not a number leaves it unchanged.

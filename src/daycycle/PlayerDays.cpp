@@ -1,8 +1,11 @@
 #include "daycycle/PlayerDays.h"
 
+#include <algorithm>
+
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
 #include "persistence/Saves.h"
+#include "persistence/StoredRanges.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 
@@ -20,15 +23,21 @@ void PlayerDays::start() {
 }
 
 void PlayerDays::LoadData() {
-    CurrentDay_val = Engine::get().settings().getInt(SaveCurrentDay);
-    if (CurrentDay_val < 0) CurrentDay_val = 0;  // a hand-edited store cannot count days backwards
+    // A hand-edited store can neither count days backwards nor so far that a day more overflows.
+    CurrentDay_val = std::clamp(Engine::get().settings().getInt(SaveCurrentDay), 0, ranges::kMaxDay);
+}
+
+void PlayerDays::AddDays(int amount) {
+    // Computed wide and held in range, so no count can wrap around.
+    CurrentDay_val = static_cast<int>(std::clamp<long long>(static_cast<long long>(CurrentDay_val) + amount, 0,
+                                                            ranges::kMaxDay));
 }
 
 void PlayerDays::SaveData() { Engine::get().settings().setInt(SaveCurrentDay, CurrentDay_val); }
 
 void PlayerDays::UpdateUI() {
     if (GameManager::GET && GameManager::GET->barState == BarSates::Barbershop_Upgrade && upgradeDay_TMP)
-        upgradeDay_TMP->text = std::to_string(CurrentDay_val);
+        upgradeDay_TMP->text = std::to_string(shownDay());
 }
 
 }  // namespace tw

@@ -15,8 +15,12 @@ public:
     std::string SaveCurrentDay = "SaveCurrentDay";
     TextLabel* upgradeDay_TMP = nullptr;
 
-    void AddDays(int amount) { CurrentDay_val += amount; }
+    void AddDays(int amount);
     int SetDay(int = 0) const { return CurrentDay_val; }
+    // The number shown to the player: the day being played, or the one just played. A new
+    // game starts the counter at 1 and opening a day adds one, so that is one less than the
+    // counter (and day 1 before any day has been played).
+    int shownDay() const { return CurrentDay_val > 1 ? CurrentDay_val - 1 : 1; }
     void LoadData();
     void SaveData();
     void ResetData() { CurrentDay_val = 1; }

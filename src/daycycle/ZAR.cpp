@@ -1,6 +1,7 @@
 #include "daycycle/ZAR.h"
 
 #include <cmath>
+#include <iterator>
 #include <fmt/format.h>
 
 #include "audio/SoundEffectsManager.h"
@@ -58,10 +59,32 @@ std::string ZAR::format(float amount) {
     return fmt::format("{}", amount);
 }
 
+std::string ZAR::formatMoney(float amount) {
+    if (!std::isfinite(amount)) return "0";
+    static const char* const kUnits[] = {"", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc"};
+    constexpr int kLastUnit = static_cast<int>(std::size(kUnits)) - 1;
+    // Never more than there is: parts of a unit are dropped, not rounded up.
+    double whole = std::trunc(std::abs(static_cast<double>(amount)));
+    int unit = 0;
+    if (whole >= 1e7)
+        while (whole >= 1e6 && unit < kLastUnit) {
+            whole = std::floor(whole / 1000.0);
+            ++unit;
+        }
+    std::string digits = fmt::format("{}", static_cast<unsigned long long>(whole));
+    std::string text = amount < 0 && whole > 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    if (unit > 0) text += std::string(" ") + kUnits[unit];
+    return text;
+}
+
 void ZAR::UpdateUI(float amount) {
     BarSates s = shopState();
-    if (s == BarSates::StartDay && playZar_TMP) playZar_TMP->text = format(amount);
-    if (s == BarSates::Barbershop_Upgrade && upgradeZar_TMP) upgradeZar_TMP->text = format(amount);
+    if (s == BarSates::StartDay && playZar_TMP) playZar_TMP->text = formatMoney(amount);
+    if (s == BarSates::Barbershop_Upgrade && upgradeZar_TMP) upgradeZar_TMP->text = formatMoney(amount);
 }
 
 void ZAR::NotEnoughCurrancy() {

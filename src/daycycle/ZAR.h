@@ -33,6 +33,10 @@ public:
     void ResetData() { Zar = 100; }
     // Text of an amount: a plain decimal number, whole numbers without decimals.
     static std::string format(float amount);
+    // Text of money: a whole number with its digits grouped in threes ("12,345"). From ten
+    // million up it is counted in thousands, millions and so on, the whole part kept below a
+    // million ("12,345 M"), so that any balance fits a wallet label.
+    static std::string formatMoney(float amount);
 
 protected:
     void awake() override { z = this; }

@@ -6,6 +6,7 @@
 #include "daycycle/GameEvents.h"
 #include "daycycle/GameManager.h"
 #include "persistence/Saves.h"
+#include "persistence/StoredRanges.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 
@@ -24,11 +25,12 @@ void playerLVL::start() {
 
 void playerLVL::StartUP() {
     auto& store = Engine::get().settings();
-    PlayerLVL_val = store.getInt(SavePlayerLVl);
-    // A damaged or hand-edited store must not give a level below 1 or a broken experience.
-    if (PlayerLVL_val < 0) PlayerLVL_val = 1;
+    // An absent key (or a damaged one) must not give level 0: its threshold of 0 would hand out
+    // a free level with the first report. Hand-edited values are brought into range.
+    PlayerLVL_val = std::clamp(store.getInt(SavePlayerLVl), 1, ranges::kMaxLevel);
     PlayerXP_val = store.getFloat(SavePlayerXP);
     if (!std::isfinite(PlayerXP_val) || PlayerXP_val < 0) PlayerXP_val = 0;
+    PlayerXP_val = std::min(PlayerXP_val, ranges::kMaxExperience);
     SetMaxEXP();
 }
 
@@ -50,8 +52,8 @@ void playerLVL::SaveData() {
 }
 
 void playerLVL::LevelUp() {
-    if (std::isfinite(dayXP_val)) PlayerXP_val += dayXP_val;
-    if (PlayerXP_val >= PlayerMaxLVLXP_val) {
+    if (std::isfinite(dayXP_val)) PlayerXP_val = std::min(PlayerXP_val + dayXP_val, ranges::kMaxExperience);
+    if (PlayerXP_val >= PlayerMaxLVLXP_val && PlayerLVL_val < ranges::kMaxLevel) {
         PlayerXP_val -= PlayerMaxLVLXP_val;
         PlayerLVL_val += 1;
         SetMaxEXP();

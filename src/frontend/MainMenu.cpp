@@ -66,7 +66,7 @@ void MainMenu::update() {
     if (upgradePlay_TMP) upgradePlay_TMP->text = w.play;
     if (upgradeTitle_TMP) upgradeTitle_TMP->text = w.YourBarbershop;
     if (upgradeDay_TMP && PlayerDays::d)
-        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::d->CurrentDay_val + 1);
+        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::d->shownDay());
 }
 
 void MainMenu::BTN_StartGame() {

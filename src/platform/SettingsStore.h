@@ -1,7 +1,9 @@
 #pragma once
 // The key-value settings store: the only place the game keeps progress.
-// Integer, float and string values by key. Absent keys read 0 / 0 / "", and so does a key
-// that holds a value of another type.
+// Integer, float and string values by key. Absent keys read 0 / 0 / "". Whole numbers and
+// decimals read as each other (a decimal read as a whole number goes to the nearest one); a key
+// holding text where a number is read, or a number where text is read, gives the default and
+// is logged once.
 #include <functional>
 #include <memory>
 #include <string>

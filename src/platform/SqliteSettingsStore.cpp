@@ -157,33 +157,38 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
     return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
-// Copies one stored row into the mirror. Rows this build cannot read (an unknown kind, a value
-// of the wrong storage class, a number out of range) are skipped and stay in the file untouched
-// until the game writes that key again.
+// Copies one stored row into the mirror. A number is read whichever way it was stored: a whole
+// number in a decimal key (or the reverse) keeps its value, and a whole number beyond the int
+// range is held at its edge, for its owner to bring into range. Text in a number's key is kept
+// as text, so that reading it gives the default and says so. Rows of an unknown kind are
+// skipped and stay in the file untouched until the game writes that key again.
 void loadRow(sqlite3_stmt* row, SettingsStore& mirror) {
     if (sqlite3_column_type(row, 0) == SQLITE_NULL) return;
     const std::string key = columnText(row, 0);
     const int valueType = sqlite3_column_type(row, 2);
-    switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
-        case Kind::Int: {
-            if (valueType != SQLITE_INTEGER) return;
-            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    const auto kind = static_cast<Kind>(sqlite3_column_int(row, 1));
+    if (kind != Kind::Int && kind != Kind::Float && kind != Kind::String) return;
+    if (kind != Kind::String || valueType == SQLITE_TEXT || valueType == SQLITE_BLOB) {
+        switch (valueType) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+                if (kind == Kind::Float) {
+                    mirror.setFloat(key, static_cast<float>(value));
+                } else {
+                    mirror.setInt(key, static_cast<int>(std::clamp<sqlite3_int64>(
+                                           value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+                }
                 return;
-            mirror.setInt(key, static_cast<int>(value));
-            return;
+            }
+            case SQLITE_FLOAT: {
+                const float value = static_cast<float>(sqlite3_column_double(row, 2));
+                if (std::isfinite(value)) mirror.setFloat(key, value);
+                return;
+            }
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: mirror.setString(key, columnText(row, 2)); return;
+            default: return;
         }
-        case Kind::Float: {
-            if (valueType != SQLITE_FLOAT) return;
-            const float value = static_cast<float>(sqlite3_column_double(row, 2));
-            if (!std::isfinite(value)) return;
-            mirror.setFloat(key, value);
-            return;
-        }
-        case Kind::String:
-            if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) return;
-            mirror.setString(key, columnText(row, 2));
-            return;
     }
 }
 

@@ -223,3 +223,34 @@ TEST(Grades, LettersOfTheDayAndOfTheShop) {
         EXPECT_EQ(Grade::CalStoreGrade(k.score, "keep"), k.shop) << k.score;
     }
 }
+
+// A stored level of 29421000 once made level x 73 overflow: every day's credit was a free level.
+// Stored numbers are held in range on load, and a level-up never wraps a count.
+TEST(BarberChar, StoredNumbersOutOfReachAreHeldInRange) {
+    CharFixture f;
+    auto& store = f.t.engine.settings();
+    store.setInt(f.c->SaveBarberLvL, 29421000);
+    store.setFloat(f.c->SaveBarberXP, 1e12f);
+    store.setInt(f.c->SaveSkillPoints, 2147483647);
+    store.setInt(f.c->SaveRespecSkillPoints, 2147483647);
+    f.c->LoadData();
+    f.t.frames(1);
+    EXPECT_EQ(f.c->currentLvL, 100000);
+    EXPECT_EQ(f.c->MaxXP, 100000 * 73);
+    EXPECT_LE(f.c->currentXP, 1e9f);
+    EXPECT_EQ(f.c->SkillPoints, 100000);
+    f.c->addExp(100);
+    f.c->SaveBarber();
+    EXPECT_EQ(f.c->currentLvL, 100000);
+    EXPECT_EQ(store.getInt(f.c->SaveBarberLvL), 100000);
+    EXPECT_EQ(store.getInt(f.c->SaveSkillPoints), 100000);
+
+    // Below the top, a day's credit of 100 is no level when the threshold is far above it.
+    store.setInt(f.c->SaveBarberLvL, 5000);
+    store.setFloat(f.c->SaveBarberXP, 0);
+    f.c->LoadData();
+    f.t.frames(1);
+    f.c->addExp(100);
+    EXPECT_EQ(f.c->currentLvL, 5000);
+    EXPECT_FLOAT_EQ(f.c->currentXP, 100);
+}

@@ -89,6 +89,36 @@ TEST(Wallet, EveryChangeIsRoundedSoundedShownAndWritten) {
     EXPECT_EQ(f.store().getFloat("SaveTotalZar"), -50);
 }
 
+// A wallet of 1e30 once showed "1e+30": money is a whole number, grouped, and short enough
+// for its label however large it grows.
+TEST(Wallet, MoneyShowsAsAGroupedWholeNumberThatFitsItsLabel) {
+    struct Case {
+        float amount;
+        const char* text;
+    };
+    for (auto c : std::vector<Case>{{0, "0"},
+                                    {7, "7"},
+                                    {999, "999"},
+                                    {1000, "1,000"},
+                                    {-1250, "-1,250"},
+                                    {123456, "123,456"},
+                                    {9999999, "9,999,999"},
+                                    {10000000, "10,000 K"},
+                                    {123456789.0f, "123,456 K"},
+                                    {2.5e9f, "2,500 M"},
+                                    {1e30f, "1,000 Oc"},
+                                    {-1e30f, "-1,000 Oc"},
+                                    {std::numeric_limits<float>::max(), "340,282 Dc"},
+                                    {std::numeric_limits<float>::quiet_NaN(), "0"}}) {
+        EXPECT_EQ(ZAR::formatMoney(c.amount), c.text) << c.amount;
+    }
+    for (float big = 1; big < 3e38f; big *= 7.3f) {
+        std::string t = ZAR::formatMoney(big);
+        EXPECT_LE(t.size(), 10u) << big << " shows " << t;
+        EXPECT_EQ(t.find('e'), std::string::npos) << big << " shows " << t;
+    }
+}
+
 TEST(Wallet, NotEnoughMoneyBuzzes) {
     ProgressFixture f;
     f.zar->NotEnoughCurrancy();
@@ -167,6 +197,64 @@ TEST(PlayerProgress, DamagedStoredValuesAreBroughtIntoRangeAndNeverWrittenBack) 
     ProgressFixture f;
     f.store().setFloat("SaveTotalZar", 250);
     f.zar->Zar = std::numeric_limits<float>::quiet_NaN();
+    f.saves->SavePlayerData();
+    EXPECT_EQ(f.store().getFloat("SaveTotalZar"), 250);
+}
+
+// An absent level key, or 0, once gave a threshold of 0 and so a free level with the first
+// report; numbers far beyond reach once wrapped around when a day or a level was added.
+TEST(PlayerProgress, StoredNumbersOutOfReachAreHeldWhereTheSumsStaySound) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> store;
+        int level;
+        float threshold;
+    };
+    std::vector<Case> cases = {
+        {"absent level", [](SettingsStore&) {}, 1, 73},
+        {"level 0", [](SettingsStore& s) { s.setInt("SavePlayerLVl", 0); }, 1, 73},
+        {"level 2147483647 with huge experience",
+         [](SettingsStore& s) {
+             s.setInt("SavePlayerLVl", 2147483647);
+             s.setFloat("SavePlayerXP", 1e12f);
+         },
+         100000, 100000 * 73.0f},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressFixture f;
+        c.store(f.store());
+        f.saves->LoadPlayerData();
+        EXPECT_EQ(f.lvl->PlayerLVL_val, c.level);
+        EXPECT_FLOAT_EQ(f.lvl->PlayerMaxLVLXP_val, c.threshold);
+        const float before = f.lvl->PlayerXP_val;
+        f.lvl->addExp(10);
+        f.lvl->LevelUp();
+        f.saves->SavePlayerData();
+        // Ten experience is no level at 1, and the top level is never passed.
+        EXPECT_EQ(f.lvl->PlayerLVL_val, c.level);
+        EXPECT_EQ(f.store().getInt("SavePlayerLVl"), c.level);
+        EXPECT_GE(f.lvl->PlayerXP_val, before);
+        EXPECT_LE(f.lvl->PlayerXP_val, 1e9f);
+    }
+    // The day counter: a stored 2147483647 and a day more neither wraps nor is written back wrapped.
+    ProgressFixture f;
+    f.store().setInt("SaveCurrentDay", 2147483647);
+    f.saves->LoadPlayerData();
+    f.days->AddDays(1);
+    f.saves->SavePlayerData();
+    EXPECT_EQ(f.days->CurrentDay_val, 1000000);
+    EXPECT_EQ(f.store().getInt("SaveCurrentDay"), 1000000);
+    f.days->AddDays(-1);
+    EXPECT_EQ(f.days->CurrentDay_val, 999999);
+}
+
+// A wallet stored as a whole number (by hand, or by another build) is the player's money.
+TEST(PlayerProgress, AWalletStoredAsAWholeNumberIsKept) {
+    ProgressFixture f;
+    f.store().setInt("SaveTotalZar", 250);
+    f.saves->LoadPlayerData();
+    EXPECT_EQ(f.zar->Zar, 250);
     f.saves->SavePlayerData();
     EXPECT_EQ(f.store().getFloat("SaveTotalZar"), 250);
 }

@@ -2,6 +2,7 @@
 // would lose: values that do not come back after a restart, a damaged file that is thrown away
 // instead of kept, a crash during a save that leaves a half-written value.
 #include "platform/SettingsStore.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -181,32 +182,32 @@ const std::string kHostileKey = "k'); DROP TABLE settings; --";
 const std::vector<ReadCase>& readCases() {
     static const std::vector<ReadCase> cases = {
         {"absent key", [](SettingsStore&) {}, "wallet", false, 0, 0.0f, ""},
-        {"int", [](SettingsStore& s) { s.setInt("wallet", 1250); }, "wallet", true, 1250, 0.0f, ""},
-        {"float", [](SettingsStore& s) { s.setFloat("volume", 0.75f); }, "volume", true, 0, 0.75f, ""},
+        {"int", [](SettingsStore& s) { s.setInt("wallet", 1250); }, "wallet", true, 1250, 1250.0f, ""},
+        {"float", [](SettingsStore& s) { s.setFloat("volume", 0.75f); }, "volume", true, 1, 0.75f, ""},
         {"string", [](SettingsStore& s) { s.setString("name", "Lerato"); }, "name", true, 0, 0.0f, "Lerato"},
         {"int zero is present", [](SettingsStore& s) { s.setInt("day", 0); }, "day", true, 0, 0.0f, ""},
         {"empty string is present", [](SettingsStore& s) { s.setString("name", ""); }, "name", true, 0, 0.0f,
          ""},
-        {"int extremes low", [](SettingsStore& s) { s.setInt("k", INT_MIN); }, "k", true, INT_MIN, 0.0f, ""},
-        {"int extremes high", [](SettingsStore& s) { s.setInt("k", INT_MAX); }, "k", true, INT_MAX, 0.0f, ""},
+        {"int extremes low", [](SettingsStore& s) { s.setInt("k", INT_MIN); }, "k", true, INT_MIN, -2147483648.0f, ""},
+        {"int extremes high", [](SettingsStore& s) { s.setInt("k", INT_MAX); }, "k", true, INT_MAX, 2147483648.0f, ""},
         {"negative float", [](SettingsStore& s) { s.setFloat("k", -3.0e-7f); }, "k", true, 0, -3.0e-7f, ""},
         {"largest float", [](SettingsStore& s) { s.setFloat("k", -std::numeric_limits<float>::max()); }, "k",
-         true, 0, -std::numeric_limits<float>::max(), ""},
+         true, INT_MIN, -std::numeric_limits<float>::max(), ""},
         {"tiniest float", [](SettingsStore& s) { s.setFloat("k", std::numeric_limits<float>::denorm_min()); },
          "k", true, 0, std::numeric_limits<float>::denorm_min(), ""},
-        {"whole float stays a float", [](SettingsStore& s) { s.setFloat("k", 3.0f); }, "k", true, 0, 3.0f, ""},
+        {"whole float stays a float", [](SettingsStore& s) { s.setFloat("k", 3.0f); }, "k", true, 3, 3.0f, ""},
         {"string with nul and unicode", [](SettingsStore& s) { s.setString("k", kNulAndUnicode); }, "k", true, 0,
          0.0f, kNulAndUnicode},
         {"string that looks like a number", [](SettingsStore& s) { s.setString("k", "42"); }, "k", true, 0, 0.0f,
          "42"},
-        {"int overwritten", [](SettingsStore& s) { s.setInt("k", 1); s.setInt("k", 99); }, "k", true, 99, 0.0f,
+        {"int overwritten", [](SettingsStore& s) { s.setInt("k", 1); s.setInt("k", 99); }, "k", true, 99, 99.0f,
          ""},
-        {"int becomes float", [](SettingsStore& s) { s.setInt("k", 5); s.setFloat("k", 3.25f); }, "k", true, 0,
+        {"int becomes float", [](SettingsStore& s) { s.setInt("k", 5); s.setFloat("k", 3.25f); }, "k", true, 3,
          3.25f, ""},
         {"float becomes string", [](SettingsStore& s) { s.setFloat("k", 1.5f); s.setString("k", "x"); }, "k",
          true, 0, 0.0f, "x"},
         {"string becomes int", [](SettingsStore& s) { s.setString("k", "x"); s.setInt("k", 7); }, "k", true, 7,
-         0.0f, ""},
+         7.0f, ""},
         {"deleted key", [](SettingsStore& s) { s.setInt("k", 7); s.deleteKey("k"); }, "k", false, 0, 0.0f, ""},
         {"delete leaves other keys",
          [](SettingsStore& s) {
@@ -220,7 +221,7 @@ const std::vector<ReadCase>& readCases() {
              s.setFloat("b", 2.0f);
              s.deleteKey("nothing");
          },
-         "b", true, 0, 2.0f, ""},
+         "b", true, 2, 2.0f, ""},
         {"delete all",
          [](SettingsStore& s) {
              s.setInt("a", 1);
@@ -234,20 +235,20 @@ const std::vector<ReadCase>& readCases() {
              s.deleteAll();
              s.setInt("k", 2);
          },
-         "k", true, 2, 0.0f, ""},
+         "k", true, 2, 2.0f, ""},
         {"similar keys are distinct",
          [](SettingsStore& s) {
              s.setInt("level", 3);
              s.setInt("level1", 8);
              s.setInt("Level", 9);
          },
-         "level", true, 3, 0.0f, ""},
+         "level", true, 3, 3.0f, ""},
         {"key with a nul is distinct",
          [](SettingsStore& s) {
              s.setInt(std::string("a\0b", 3), 4);
              s.setInt("a", 5);
          },
-         std::string("a\0b", 3), true, 4, 0.0f, ""},
+         std::string("a\0b", 3), true, 4, 4.0f, ""},
         {"empty key", [](SettingsStore& s) { s.setString("", "root"); }, "", true, 0, 0.0f, "root"},
         {"hostile key is only a key",
          [](SettingsStore& s) {
@@ -261,7 +262,7 @@ const std::vector<ReadCase>& readCases() {
              s.setString(kHostileKey, "harmless");
              s.deleteKey(kHostileKey + "'");
          },
-         "wallet", true, 300, 0.0f, ""},
+         "wallet", true, 300, 300.0f, ""},
     };
     return cases;
 }
@@ -330,8 +331,8 @@ TYPED_TEST(SettingsStoreBackendTest, RefusesNonFiniteFloatsAndKeepsThePreviousVa
                                -std::numeric_limits<float>::infinity()};
     const ReadCase previousValues[] = {
         {"absent", [](SettingsStore&) {}, "k", false, 0, 0.0f, ""},
-        {"int", [](SettingsStore& s) { s.setInt("k", 7); }, "k", true, 7, 0.0f, ""},
-        {"float", [](SettingsStore& s) { s.setFloat("k", 2.5f); }, "k", true, 0, 2.5f, ""},
+        {"int", [](SettingsStore& s) { s.setInt("k", 7); }, "k", true, 7, 7.0f, ""},
+        {"float", [](SettingsStore& s) { s.setFloat("k", 2.5f); }, "k", true, 2, 2.5f, ""},
         {"string", [](SettingsStore& s) { s.setString("k", "x"); }, "k", true, 0, 0.0f, "x"},
     };
     for (const ReadCase& previous : previousValues) {
@@ -429,6 +430,40 @@ TEST(SqliteSettingsStore, ReadsComeFromWhatWasLoadedAtOpen) {
     store.reset();
     EXPECT_EQ(tw::openSqliteSettingsStore(file.string(), log.sink())->getInt("wallet"), 999);
     EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
+}
+
+// Values edited into the file by hand, or written by another build: a number comes back
+// whichever way it was stored, and only text where a number belongs falls back (and says so).
+TEST(SqliteSettingsStore, NumbersReadWhicheverWayTheyWereStored) {
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    tw::openSqliteSettingsStore(file.string(), {})->setInt("seed", 1);  // lays out the table
+    // kind 0 is a whole number, 1 a decimal, 2 text
+    rawSql(file,
+           "INSERT OR REPLACE INTO settings(key, kind, value) VALUES"
+           "('SaveTotalZar', 1, 250), ('asInt', 0, 250), ('day', 0, 12.6), ('huge', 0, 9000000000000),"
+           "('tiny', 0, -9000000000000), ('xp', 1, 1000000000000), ('text', 1, 'abc'), ('blob', 0, x'00ff')");
+    std::vector<std::string> lines;
+    tw::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    tw::setLogQuiet(true);
+    auto store = tw::openSqliteSettingsStore(file.string(), {});
+    EXPECT_EQ(store->getFloat("SaveTotalZar"), 250.0f);
+    EXPECT_EQ(store->getInt("SaveTotalZar"), 250);
+    EXPECT_EQ(store->getFloat("asInt"), 250.0f);
+    EXPECT_EQ(store->getInt("day"), 13);
+    EXPECT_EQ(store->getInt("huge"), INT_MAX);
+    EXPECT_EQ(store->getInt("tiny"), INT_MIN);
+    EXPECT_EQ(store->getFloat("xp"), 1.0e12f);
+    EXPECT_TRUE(lines.empty()) << joined(lines);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store->getFloat("text"), 0.0f);
+        EXPECT_EQ(store->getInt("blob"), 0);
+    }
+    tw::setLogSink({});
+    tw::setLogQuiet(false);
+    ASSERT_EQ(lines.size(), 2u) << joined(lines);  // once per key, though read three times
+    EXPECT_TRUE(contains(lines[0], "'text'")) << lines[0];
+    EXPECT_TRUE(contains(lines[1], "'blob'")) << lines[1];
 }
 
 TEST(SqliteSettingsStore, CreatesMissingFoldersQuietly) {
