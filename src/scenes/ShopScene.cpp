@@ -25,6 +25,7 @@ void buildShopScene(Scene& scene) {
     buildDialogs(b);
     buildLiveTexts(b);
     buildLoading(b);
+    buildSaveNotice(b);
     buildScriptProbes(b);
 }
 

@@ -24,6 +24,7 @@ void buildBarberMenu(ShopBuild& b);     // a barber's portrait, numbers and skil
 void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warning
 void buildLiveTexts(ShopBuild& b);      // texts that follow the language
 void buildLoading(ShopBuild& b);        // the loading panel over everything
+void buildSaveNotice(ShopBuild& b);     // the notice that progress cannot be kept
 void buildScriptProbes(ShopBuild& b);   // what scripts and tests can read and set
 
 }  // namespace tw

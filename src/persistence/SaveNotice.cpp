@@ -1,0 +1,70 @@
+#include "persistence/SaveNotice.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "daycycle/GameManager.h"
+#include "frontend/setLanguage.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+
+namespace tw {
+
+SaveNotice* SaveNotice::GET = nullptr;
+
+namespace {
+// The loading panel is gone by then (its last step is at 2.25 s), so the notice is read on
+// the main menu rather than lost behind the loading texts.
+constexpr float kShowAfterSeconds = 2.5f;
+}  // namespace
+
+void SaveNotice::awake() {
+    GET = this;
+    Engine::get().addDumpProvider("SaveNotice", [this] {
+        nlohmann::json j;
+        j["shown"] = shown;
+        j["visible"] = panel_obj && panel_obj->activeInHierarchy();
+        j["body"] = body_TMP ? body_TMP->text : "";
+        return j;
+    });
+}
+
+void SaveNotice::start() {
+    if (Engine::get().settings().readOnly()) startRoutine(showAfterLoading());
+}
+
+void SaveNotice::onDestroy() {
+    if (GET == this) GET = nullptr;
+    if (auto* e = Engine::tryGet()) e->removeDumpProvider("SaveNotice");
+}
+
+Routine SaveNotice::showAfterLoading() {
+    co_await WaitSeconds{kShowAfterSeconds};
+    Move_IN();
+}
+
+void SaveNotice::Move_IN() {
+    if (!panel_obj || shown) return;
+    shown = true;
+    const Words& w = currentWords();
+    if (header_TMP) header_TMP->text = w.attention;
+    if (body_TMP) body_TMP->text = w.saveReadOnly_txt;
+    if (button_TMP) button_TMP->text = w.continue_txt;
+    SceneObject& panel = *panel_obj;
+    auto& tw = Engine::get().tweens();
+    panel.setActive(true);
+    tw.cancelAll(panel);
+    tw.alpha(panel, 1, GameManager::SpeedUI).setFrom(0.0f).setIgnoreTimeScale();
+}
+
+void SaveNotice::BTN_Close() {
+    if (!panel_obj) return;
+    playSfx("click_sfx");
+    SceneObject& panel = *panel_obj;
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(panel);
+    tw.alpha(panel, 0, GameManager::SpeedUI).setFrom(1.0f).setIgnoreTimeScale().setOnComplete([&panel] {
+        panel.setActive(false);
+    });
+}
+
+}  // namespace tw

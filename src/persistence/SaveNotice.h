@@ -1,0 +1,32 @@
+#pragma once
+// Tells the player, once per run, that the settings file cannot be written: they play from
+// the progress that was read, but nothing new is kept until the folder is writable again.
+#include "platform/Component.h"
+
+namespace tw {
+
+class SceneObject;
+class TextLabel;
+
+class SaveNotice : public Component {
+public:
+    static SaveNotice* GET;
+    SceneObject* panel_obj = nullptr;
+    TextLabel* header_TMP = nullptr;
+    TextLabel* body_TMP = nullptr;
+    TextLabel* button_TMP = nullptr;
+    bool shown = false;  // shown in this run (it is not shown again)
+
+    void Move_IN();
+    void BTN_Close();
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Routine showAfterLoading();
+};
+
+}  // namespace tw
