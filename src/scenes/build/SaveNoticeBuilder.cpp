@@ -1,5 +1,5 @@
 // The notice that this run's progress cannot be kept: a panel over the main menu.
-#include "persistence/SaveNotice.h"
+#include "frontend/SaveNotice.h"
 #include "platform/Scene.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"

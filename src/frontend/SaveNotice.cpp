@@ -1,7 +1,7 @@
-#include "persistence/SaveNotice.h"
+#include "frontend/SaveNotice.h"
 
 #include "audio/SoundEffectsManager.h"
-#include "daycycle/GameManager.h"
+#include "ui_motion/UiSpeed.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -53,7 +53,7 @@ void SaveNotice::Move_IN() {
     auto& tw = Engine::get().tweens();
     panel.setActive(true);
     tw.cancelAll(panel);
-    tw.alpha(panel, 1, GameManager::SpeedUI).setFrom(0.0f).setIgnoreTimeScale();
+    tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f).setIgnoreTimeScale();
 }
 
 void SaveNotice::BTN_Close() {
@@ -62,7 +62,7 @@ void SaveNotice::BTN_Close() {
     SceneObject& panel = *panel_obj;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(panel);
-    tw.alpha(panel, 0, GameManager::SpeedUI).setFrom(1.0f).setIgnoreTimeScale().setOnComplete([&panel] {
+    tw.alpha(panel, 0, kPanelSeconds).setFrom(1.0f).setIgnoreTimeScale().setOnComplete([&panel] {
         panel.setActive(false);
     });
 }
