@@ -314,16 +314,35 @@ void Engine::present() {
     }
 }
 
+// The game moves in fixed 60 Hz steps, as it does headless, however fast the display runs:
+// real time is banked and paid out in whole steps. A frame is drawn once per display frame
+// after the steps it is due, and the loop sleeps until the next step or display frame is due;
+// a frame that shows nothing new is not drawn at all.
 void Engine::run() {
-    double last = nowSeconds();
+    constexpr double kStep = 1.0 / 60.0;
+    constexpr int kMaxStepsPerFrame = 5;  // after a stall, catch up this far and let the rest go
+    double rate = window_ ? window_->refreshRate() : 60.0;
+    const double framePeriod = 1.0 / std::clamp(rate, 24.0, 240.0);
+    double last = nowSeconds(), bank = kStep, nextFrame = last;
     while (!os_->quitRequested()) {
         double now = nowSeconds();
-        float dt = static_cast<float>(std::min(0.1, now - last));
+        bank += std::min(0.25, now - last);
         last = now;
-        step(dt);
-        draw();
-        present();
-        if (options_.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        int steps = 0;
+        while (bank >= kStep && steps < kMaxStepsPerFrame) {
+            step(static_cast<float>(kStep));
+            bank -= kStep;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerFrame) bank = std::min(bank, kStep);
+        if (steps > 0 && now >= nextFrame) {
+            draw();
+            present();
+            nextFrame = std::max(nextFrame + framePeriod, now + framePeriod * 0.5);
+        }
+        // Input waits for the next step in any case, so sleeping until then loses nothing.
+        double wait = std::max(nextFrame, last + (kStep - bank)) - nowSeconds();
+        if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }
 

@@ -53,6 +53,11 @@ public:
 
     // Textures not used for this many frames are released.
     virtual void trimCache() = 0;
+
+    // Whether the last endFrame drew and presented (false: it showed the same as the one before).
+    virtual bool lastFrameDrawn() const { return true; }
+    // The next frame is drawn even if it is the same (the window was uncovered or resized).
+    virtual void invalidate() {}
 };
 
 }  // namespace tw

@@ -20,6 +20,8 @@ public:
     virtual ~Window() = default;
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
     virtual bool isHeadless() const = 0;
+    // Frames per second of the display the window is on.
+    virtual double refreshRate() const { return 60; }
 };
 
 class OsServices {

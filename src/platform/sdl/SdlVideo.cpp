@@ -23,6 +23,8 @@ struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     long lastUsed = 0;
+    uint64_t serial = 0;  // tells frames apart that draw a new texture at a reused address
+    bool opaque = false;  // every pixel fully covered: drawn without blending when untinted
 };
 
 namespace {
@@ -92,6 +94,8 @@ public:
         : window_(window), renderer_(renderer), target_(target), resolve_(std::move(resolve)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
     ~SdlGraphics() override {
         for (auto& [k, t] : images_) destroy(t);
         for (auto& [k, t] : texts_) destroy(t);
@@ -105,12 +109,32 @@ public:
     int outputWidth() const override { return outSize().first; }
     int outputHeight() const override { return outSize().second; }
 
+    // A frame is recorded as a list of drawing commands and only carried out when it differs
+    // from the last one shown: a still screen costs neither drawing nor presenting.
     void beginFrame(Color clear) override {
         ++frame_;
-        SDL_SetRenderDrawColor(renderer_, to8(clear.r), to8(clear.g), to8(clear.b), 255);
-        SDL_RenderClear(renderer_);
+        commands_.clear();
+        replayed_ = false;
+        Command c{};
+        c.kind = Command::Kind::Clear;
+        c.r = to8(clear.r);
+        c.g = to8(clear.g);
+        c.b = to8(clear.b);
+        c.a = 255;
+        commands_.push_back(c);
     }
-    void endFrame() override { SDL_RenderPresent(renderer_); }
+    void endFrame() override {
+        lastFrameDrawn_ = stale_ || replayed_ || commands_ != shown_;
+        if (lastFrameDrawn_) {
+            if (!replayed_) replay();
+            SDL_RenderPresent(renderer_);
+            shown_.swap(commands_);
+            stale_ = false;
+        }
+        commands_.clear();
+    }
+    bool lastFrameDrawn() const override { return lastFrameDrawn_; }
+    void invalidate() override { stale_ = true; }
 
     Vec2 imageSize(const std::string& path) override {
         auto it = sizes_.find(path);
@@ -139,6 +163,8 @@ public:
                 t.tex = SDL_CreateTextureFromSurface(renderer_, s);
                 t.w = s->w;
                 t.h = s->h;
+                t.opaque = isOpaque(s);
+                t.serial = nextSerial_++;
                 SDL_FreeSurface(s);
                 if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
             } else {
@@ -162,6 +188,7 @@ public:
             t.tex = SDL_CreateTextureFromSurface(renderer_, s);
             t.w = s->w;
             t.h = s->h;
+            t.serial = nextSerial_++;
             SDL_FreeSurface(s);
             if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         }
@@ -189,34 +216,46 @@ public:
     void draw(Texture* t, Rect src, Rect dst, Color tint, float degrees, Vec2 pivot,
               bool flipX) override {
         if (!t || !t->tex) return;
-        SDL_SetTextureColorMod(t->tex, to8(tint.r), to8(tint.g), to8(tint.b));
-        SDL_SetTextureAlphaMod(t->tex, to8(tint.a));
-        SDL_Rect s{static_cast<int>(std::floor(src.x)), static_cast<int>(std::floor(src.y)),
-                   static_cast<int>(std::ceil(src.w)), static_cast<int>(std::ceil(src.h))};
-        if (src.w <= 0) s = {0, 0, t->w, t->h};
-        SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-        SDL_FPoint c{pivot.x, pivot.y};
-        SDL_RenderCopyExF(renderer_, t->tex, &s, &d, degrees, &c,
-                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        Command c{};
+        c.kind = Command::Kind::Draw;
+        c.tex = t;
+        c.serial = t->serial;
+        c.r = to8(tint.r);
+        c.g = to8(tint.g);
+        c.b = to8(tint.b);
+        c.a = to8(tint.a);
+        c.src = {static_cast<int>(std::floor(src.x)), static_cast<int>(std::floor(src.y)),
+                 static_cast<int>(std::ceil(src.w)), static_cast<int>(std::ceil(src.h))};
+        if (src.w <= 0) c.src = {0, 0, t->w, t->h};
+        c.dst = {dst.x, dst.y, dst.w, dst.h};
+        c.degrees = degrees;
+        c.pivot = {pivot.x, pivot.y};
+        c.flip = flipX;
+        commands_.push_back(c);
     }
 
-    void fillRect(Rect dst, Color c) override {
-        SDL_SetRenderDrawColor(renderer_, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
-        SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-        SDL_RenderFillRectF(renderer_, &r);
+    void fillRect(Rect dst, Color col) override {
+        Command c{};
+        c.kind = Command::Kind::Fill;
+        c.r = to8(col.r);
+        c.g = to8(col.g);
+        c.b = to8(col.b);
+        c.a = to8(col.a);
+        c.dst = {dst.x, dst.y, dst.w, dst.h};
+        commands_.push_back(c);
     }
 
     void setClip(const Rect* clip) override {
-        if (!clip) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            return;
-        }
-        SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
-        SDL_RenderSetClipRect(renderer_, &r);
+        Command c{};
+        c.kind = clip ? Command::Kind::Clip : Command::Kind::NoClip;
+        if (clip)
+            c.src = {static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                     static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+        commands_.push_back(c);
     }
 
     bool saveScreenshot(const std::string& path) override {
+        if (!replayed_) replay();
         auto [w, h] = outSize();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return false;
@@ -464,10 +503,92 @@ private:
         return utf8 + buf;
     }
 
+    struct Command {
+        enum class Kind : uint8_t { Clear, Draw, Fill, Clip, NoClip };
+        Kind kind;
+        bool flip;
+        Uint8 r, g, b, a;
+        Texture* tex;
+        uint64_t serial;
+        SDL_Rect src;  // also the clip rectangle
+        SDL_FRect dst;
+        double degrees;
+        SDL_FPoint pivot;
+        bool operator==(const Command& o) const {
+            return kind == o.kind && flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a &&
+                   tex == o.tex && serial == o.serial && src.x == o.src.x && src.y == o.src.y &&
+                   src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y &&
+                   dst.w == o.dst.w && dst.h == o.dst.h && degrees == o.degrees &&
+                   pivot.x == o.pivot.x && pivot.y == o.pivot.y;
+        }
+    };
+
+    void replay() {
+        replayed_ = true;
+        SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
+        for (const Command& c : commands_) {
+            switch (c.kind) {
+                case Command::Kind::Clear:
+                    SDL_RenderSetClipRect(renderer_, nullptr);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                    SDL_RenderClear(renderer_);
+                    break;
+                case Command::Kind::Draw: {
+                    Texture* t = c.tex;
+                    // An opaque texture drawn untinted and unturned covers what is under it:
+                    // copying it is the same picture as blending it, at a fraction of the cost.
+                    SDL_BlendMode mode = t->opaque && c.a == 255 && c.degrees == 0 ? SDL_BLENDMODE_NONE
+                                                                                    : SDL_BLENDMODE_BLEND;
+                    SDL_SetTextureBlendMode(t->tex, mode);
+                    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(t->tex, c.a);
+                    SDL_RenderCopyExF(renderer_, t->tex, &c.src, &c.dst, c.degrees, &c.pivot,
+                                      c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    break;
+                }
+                case Command::Kind::Fill: {
+                    SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                    if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer_, mode);
+                    fillMode = mode;
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRectF(renderer_, &c.dst);
+                    break;
+                }
+                case Command::Kind::Clip: SDL_RenderSetClipRect(renderer_, &c.src); break;
+                case Command::Kind::NoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
+            }
+        }
+    }
+
+    // Whether every pixel of a freshly rasterised surface is fully opaque.
+    static bool isOpaque(SDL_Surface* s) {
+        if (!s->format->Amask) return true;
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        bool opaque = true;
+        if (s->format->BytesPerPixel == 4) {
+            Uint32 mask = s->format->Amask;
+            for (int y = 0; y < s->h && opaque; ++y) {
+                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x)
+                    if ((row[x] & mask) != mask) {
+                        opaque = false;
+                        break;
+                    }
+            }
+        } else {
+            opaque = false;
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        return opaque;
+    }
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     Resolver resolve_;
+    std::vector<Command> commands_, shown_;
+    bool replayed_ = false, stale_ = true, lastFrameDrawn_ = false;
+    uint64_t nextSerial_ = 1;
     long frame_ = 0;
     long textBuilds_ = 0;
     std::unordered_map<std::string, Texture> images_, texts_;
@@ -478,8 +599,15 @@ private:
 
 class SdlWindow final : public Window {
 public:
-    explicit SdlWindow(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
+    SdlWindow(SDL_Window* w, SDL_Renderer* r, Graphics* g) : window_(w), renderer_(r), graphics_(g) {}
     bool isHeadless() const override { return false; }
+    double refreshRate() const override {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 24)
+            return mode.refresh_rate;
+        return 60;
+    }
     void pollEvents(std::vector<InputEvent>& out) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -519,6 +647,10 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         out.push_back({InputEvent::Kind::Resize, {}, "", 0});
+                    // What the window showed may be gone: the next frame draws in full.
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                        graphics_->invalidate();
                     break;
                 default: break;
             }
@@ -535,6 +667,7 @@ private:
     }
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    Graphics* graphics_;
 };
 
 class HeadlessWindow final : public Window {
@@ -576,8 +709,8 @@ VideoBackend makeWindowVideo(const std::string& title, int width, int height, Re
         return makeHeadlessVideo(width, height, std::move(resolve));
     }
     VideoBackend v;
-    v.window = std::make_unique<SdlWindow>(w, r);
     v.graphics = std::make_unique<SdlGraphics>(w, r, nullptr, std::move(resolve));
+    v.window = std::make_unique<SdlWindow>(w, r, v.graphics.get());
     return v;
 }
 
