@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/UpgradeShop.h"
 #include "ui_motion/StrechTextOBJ.h"
 #include "ui_motion/barberButtonsPanel.h"
 
@@ -40,6 +41,11 @@ void barberMenu::BarberMenu_MoveIN() {
     SceneObject& p = *_gameObject;
     p.setActive(true);
     if (GameManager::GET) GameManager::GET->ShowBlur();
+    // The upgrade view's buttons and its exit button wait while the menu covers them.
+    if (UpgradeShop::GET) {
+        UpgradeShop::GET->DisableButtons();
+        UpgradeShop::GET->MoveINGUITweens(0);
+    }
     auto& tw = Engine::get().tweens();
     tw.cancelAll(p);
     tw.moveX(p, shownX, GameManager::SpeedUI);
@@ -62,6 +68,10 @@ void barberMenu::BarberMenu_MoveOUT() {
 void barberMenu::Hide_panel() {
     Barber = 0;
     if (_gameObject) _gameObject->setActive(false);
+    if (UpgradeShop::GET) {
+        UpgradeShop::GET->EnableButtons();
+        UpgradeShop::GET->MoveINGUITweens(1);
+    }
 }
 
 void barberMenu::SetText() {

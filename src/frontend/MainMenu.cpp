@@ -51,6 +51,7 @@ Routine MainMenu::LoadData() {
     if (Saves::sv) Saves::sv->LoadShopItemsData();
     co_await WaitSeconds{0.25f};
     step(currentWords().complete);
+    dataLoaded = true;
     co_await WaitSeconds{0.5f};
     MainMenuTab_MoveIn();
     if (LoadingScreen::ls) LoadingScreen::ls->Move(false);

@@ -19,6 +19,8 @@ public:
     TextLabel* upgradePlay_TMP = nullptr;
     TextLabel* upgradeTitle_TMP = nullptr;
     TextLabel* upgradeDay_TMP = nullptr;
+    // Set when the start-up loading routine has loaded every kind of data.
+    bool dataLoaded = false;
 
     void BTN_StartGame();
     void CallUpgradeShop();

@@ -10,6 +10,8 @@
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "shop/BarberChairManager.h"
+#include "shop/WaitChair.h"
 
 namespace tw {
 
@@ -33,6 +35,8 @@ void SaveGame::resetGameData() {
     if (ZAR::z) ZAR::z->ResetData();
     store.setFloat(SaveDaysGrade, 60);
     if (GameDifficulty::GET) GameDifficulty::GET->ResetGameDifficulty();
+    if (WaitChairManager::GET) WaitChairManager::GET->ResetChairs();
+    if (BarberChairManager::GET) BarberChairManager::GET->ResetChairs();
     if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
     if (newgame::GET) newgame::GET->LoadGame();
     if (Saves::sv) Saves::sv->SavePlayerData();

@@ -135,7 +135,13 @@ void Engine::processInput() {
     for (auto& ev : events) {
         switch (ev.kind) {
             case InputEvent::Kind::Key: keysThisFrame_.push_back(ev.key); break;
-            case InputEvent::Kind::Quit: os_->quit(); break;
+            case InputEvent::Kind::Quit:
+                if (closingHandler_) closingHandler_();
+                os_->quit();
+                break;
+            case InputEvent::Kind::Background:
+                if (closingHandler_) closingHandler_();
+                break;
             case InputEvent::Kind::PointerDown:
             case InputEvent::Kind::PointerUp:
             case InputEvent::Kind::PointerMove:

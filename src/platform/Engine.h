@@ -93,6 +93,10 @@ public:
     void removeDumpProvider(const std::string& name);
     nlohmann::json dump() const;
 
+    // Called when the window is closed or the app is sent to the background, before anything
+    // ends, so the game can keep what it must; one handler, null for none.
+    void setClosingHandler(std::function<void()> fn) { closingHandler_ = std::move(fn); }
+
     // Keys pressed during the current frame ("Escape" is the back key).
     bool keyDown(const std::string& key) const;
 
@@ -127,6 +131,7 @@ private:
     std::vector<std::string> keysThisFrame_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpProviders_;
     std::map<std::string, Setter> setters_;
+    std::function<void()> closingHandler_;
 };
 
 }  // namespace tw

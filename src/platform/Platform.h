@@ -8,7 +8,8 @@
 namespace tw {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Quit, Resize };
+    // Quit: the window is closed. Background: the system sends the app away (it may end it there).
+    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Quit, Resize, Background };
     Kind kind;
     Vec2 pos;         // output pixels, for pointer events
     std::string key;  // "Escape", "Space", "A", ... for key events

@@ -166,6 +166,12 @@ bool ScenarioRunner::runLine(const std::string& line, int number, const std::str
         advance(kStep);
         return true;
     }
+    if (cmd == "close") {
+        // The player closes the window (or the system ends the app).
+        engine_.queueInput({InputEvent::Kind::Quit, {}, "", 0});
+        advance(kStep);
+        return true;
+    }
     if (cmd == "pointer") {
         std::istringstream p(rest);
         float x = 0, y = 0;

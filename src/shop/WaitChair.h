@@ -1,34 +1,57 @@
 #pragma once
-// The waiting chairs and their registry: unlock state and published level, as the customers
-// and the spawner read them. Buying and upgrading happen in the upgrade shop.
+// The waiting chairs: unlock state and level as the customers and the spawner read them, and
+// the chair's card on the chairs page of the shop, where it is bought and upgraded.
 #include <array>
 #include <string>
 
 #include "platform/Component.h"
+#include "shop/BuyButton.h"
 
 namespace tw {
 
 class SceneObject;
+class TextLabel;
+class GameManager;
 
 enum class WC_UpgradeLVL { LOCKED = 0, LVL1 = 1, LVL2 = 2, LVL3 = 3, LVL4 = 4 };
 
-class WaitChair : public Component {
+class WaitChair : public Component, public BuyButton {
 public:
     float whichChair = 1;
     WC_UpgradeLVL wc_upgradeLVLdata = WC_UpgradeLVL::LOCKED;
     int WC_UpgradeLVL_val = 0;
     std::string SaveWC_UpgradeLVl;
     std::string isUnlockSave;
+    float unlockPrice = 500;  // the price on offer; the scene value stands where the rule gives none
     bool isWaitChairUnlocked = false;
-    std::array<SceneObject*, 4> LVl_chair_obj{};  // the picture for levels 1..4
+    float lvl1Req = 1, lvl2Req = 2, lvl3Req = 3, lvl4Req = 4;
+    GameManager* GM = nullptr;
+    SceneObject* WaitChairLocked_obj = nullptr;
+    SceneObject* WaitChairUnlocked_obj = nullptr;
+    std::array<SceneObject*, 4> LVl_chair_obj{};       // LVl1_chair_obj .. LVl4_chair_obj, in the shop
+    std::array<SceneObject*, 4> Shop_LVl_chair_obj{};  // Shop_LVl1_chair_obj .. on the card
+    TextLabel* UpgradeLVL_TMP = nullptr;
+    TextLabel* Title_TMP = nullptr;
 
+    // The price of a step from its player-level requirement; above 45 the price stays.
+    void CalCosts(float requirement);
     void NameSaveSlots();
     void LoadData();
+    void BTN_Pressed();
+    void SaveChairData();
+    void ResetWairChair();
+    // Refreshes the card from the state (one row of the table per state).
+    void isLocked_Unlocked();
+    void upgradeLVL();
 
 protected:
-    void awake() override { NameSaveSlots(); }
+    void awake() override;
     void start() override;
     void update() override;
+
+private:
+    void attention(bool on);
+    int number() const { return static_cast<int>(whichChair); }
 };
 
 class WaitChairManager : public Component {
@@ -36,6 +59,8 @@ public:
     static WaitChairManager* GET;
     std::array<WaitChair*, 5> waitChairData{};  // waitChair1Data .. waitChair5Data
     WaitChair* chair(int n) const { return n >= 1 && n <= 5 ? waitChairData[static_cast<size_t>(n - 1)] : nullptr; }
+    // The new-game values of every chair.
+    void ResetChairs();
 
 protected:
     void awake() override { GET = this; }

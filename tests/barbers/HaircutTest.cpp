@@ -80,6 +80,7 @@ struct StationFixture {
             station->automaticCutter = &st.addComponent<AutomaticCutter>();
             auto& chair = st.addComponent<BarberChair>();
             chair.isBarberChairUnlocked = true;
+            chair.BS_UpgradeLVL_val = 1;  // as loaded for the first chair
             station->barberChair = &chair;
             barber = &st.addComponent<BarberChar>();
             barber->currentLvL = 3;

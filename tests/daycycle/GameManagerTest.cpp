@@ -42,6 +42,8 @@ struct DayFixture {
                 SceneObject& st = s.createObject("station");
                 auto& b = st.addComponent<Barber>();
                 auto& c = st.addComponent<BarberChair>();
+                c.whichChair = static_cast<float>(n);
+                c.Chair_id = n - 1;
                 c.isBarberChairUnlocked = n == 1;
                 (n == 1 ? chairs->barber1Data : n == 2 ? chairs->barber2Data : chairs->barber3Data) = &b;
                 (n == 1 ? chairs->barberChair1Data : n == 2 ? chairs->barberChair2Data : chairs->barberChair3Data) = &c;

@@ -613,6 +613,8 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: out.push_back({InputEvent::Kind::Quit, {}, "", 0}); break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_TERMINATING: out.push_back({InputEvent::Kind::Background, {}, "", 0}); break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,0 +1,62 @@
+#include "daycycle/ExistGame.h"
+
+#include "daycycle/GameManager.h"
+#include "frontend/MainMenu.h"
+#include "frontend/setLanguage.h"
+#include "persistence/Saves.h"
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+#include "ui_motion/GUITween.h"
+
+namespace tw {
+
+ExistGame* ExistGame::GET = nullptr;
+
+void ExistGame::awake() {
+    GET = this;
+    Engine::get().setClosingHandler([this] { OnAppClosing(); });
+}
+
+void ExistGame::onDestroy() {
+    if (GET == this) GET = nullptr;
+    Engine::get().setClosingHandler(nullptr);
+}
+
+void ExistGame::SaveAll() {
+    if (auto* s = Saves::sv) {
+        s->SavePlayerData();
+        s->SaveShopDecorations();
+        s->SaveBarberCharData();
+    }
+}
+
+bool ExistGame::betweenDays() {
+    auto* gm = GameManager::GET;
+    if (!gm) return false;
+    if (gm->barState == BarSates::Barbershop_Upgrade) return true;
+    // The main menu counts once everything has loaded: saving before that would write the
+    // values of a half-loaded game over the stored ones.
+    return gm->barState == BarSates::MainMenu && MainMenu::GET && MainMenu::GET->dataLoaded;
+}
+
+void ExistGame::Exit() {
+    if (exiting_) return;
+    exiting_ = true;
+    startRoutine(exitRoutine());
+}
+
+Routine ExistGame::exitRoutine() {
+    if (gep.UIText) gep.UIText->text = currentWords().savingYourBarbershopData;
+    if (gep.panel) gep.panel->Move_IN(true);
+    SaveAll();
+    co_await WaitSeconds{2};
+    Engine::get().os().quit();
+}
+
+void ExistGame::OnAppClosing() {
+    // The exit routine has saved already.
+    if (exiting_ || !betweenDays()) return;
+    SaveAll();
+}
+
+}  // namespace tw

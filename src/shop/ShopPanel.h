@@ -1,0 +1,38 @@
+#pragma once
+// The shop panel between days: it knows which of its four pages is open and slides itself in
+// and out over the upgrade view.
+#include "platform/Component.h"
+#include "shop/whichShop.h"
+
+namespace tw {
+
+class SceneObject;
+class TextLabel;
+
+class ShopPanel : public Component {
+public:
+    static ShopPanel* GET;
+    SceneObject* _gameObject = nullptr;
+    TextLabel* Shop_name_TMP = nullptr;
+    whichShop WhichShop = whichShop::Shop;
+
+    // Slide targets along x of this layout: shown, closed, and far to the left.
+    float shownX = 641, closedX = 150, upboxX = -572;
+
+    void BTN_CallShop();
+    void BTN_CloseShop();
+    void ShopUI_MoveIn();
+    void ShopUI_closeUI_MoveOut();
+    void ShopUI_Upbox_MoveOut();
+    bool isOpen() const;
+
+protected:
+    void awake() override { GET = this; }
+    void start() override { GET = this; }
+    void update() override;
+    void onDestroy() override {
+        if (GET == this) GET = nullptr;
+    }
+};
+
+}  // namespace tw
