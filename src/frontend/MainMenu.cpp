@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
+#include "shop/UpgradeShop.h"
 #include "ui_motion/barberButtonsPanel.h"
 
 namespace tw {
@@ -64,10 +65,6 @@ void MainMenu::LoadMainMenu() {
 void MainMenu::update() {
     const Words& w = currentWords();
     if (menuPlay_TMP) menuPlay_TMP->text = w.play;
-    if (upgradePlay_TMP) upgradePlay_TMP->text = w.play;
-    if (upgradeTitle_TMP) upgradeTitle_TMP->text = w.YourBarbershop;
-    if (upgradeDay_TMP && PlayerDays::d)
-        upgradeDay_TMP->text = w.day + " " + std::to_string(PlayerDays::d->shownDay());
 }
 
 void MainMenu::BTN_StartGame() {
@@ -141,22 +138,11 @@ void MainMenu::MainMenuTab_MoveOut() {
 }
 
 void MainMenu::UPgradeUI_MoveIn() {
-    if (!UPgradeUI_GUI_OBJ) return;
-    SceneObject& ui = *UPgradeUI_GUI_OBJ;
-    ui.setActive(true);
-    auto& tw = Engine::get().tweens();
-    tw.cancelAll(ui);
-    tw.moveY(ui, 0, transSpeed).setEase(Ease::OutQuad);
-    tw.alpha(ui, 1, transSpeed).setFrom(0.0f);
+    if (UpgradeShop::GET) UpgradeShop::GET->UPgradeUI_MoveIn();
 }
 
 void MainMenu::UPgradeUI_MoveOut() {
-    if (!UPgradeUI_GUI_OBJ) return;
-    SceneObject& ui = *UPgradeUI_GUI_OBJ;
-    auto& tw = Engine::get().tweens();
-    tw.cancelAll(ui);
-    tw.moveY(ui, -160, transSpeed).setEase(Ease::InQuad).setOnComplete([&ui] { ui.setActive(false); });
-    tw.alpha(ui, 0, transSpeed).setFrom(1.0f);
+    if (UpgradeShop::GET) UpgradeShop::GET->UPgradeUI_MoveOut();
 }
 
 }  // namespace tw

@@ -13,12 +13,7 @@ public:
     static MainMenu* GET;
     float transSpeed = 0.25f;
     SceneObject* MainMenuTab_OBJ = nullptr;
-    // Stands in for the upgrade shop screen between days.
-    SceneObject* UPgradeUI_GUI_OBJ = nullptr;
     TextLabel* menuPlay_TMP = nullptr;
-    TextLabel* upgradePlay_TMP = nullptr;
-    TextLabel* upgradeTitle_TMP = nullptr;
-    TextLabel* upgradeDay_TMP = nullptr;
     // Set when the start-up loading routine has loaded every kind of data.
     bool dataLoaded = false;
 

@@ -10,7 +10,7 @@ namespace tw {
     X(achievements) X(attention) X(automatic) X(busy) X(barbershop) X(barberChair_txt)         \
     X(BarberButtons_txt) X(BarberButtons_Box_1_txt) X(BarberButtons_Box_2_txt) X(Bonus_txt)    \
     X(connect) X(complete) X(continue_txt) X(cancel) X(Chairs) X(charismaBarberMenu)           \
-    X(customerReport) X(closed_txt) X(coins_Box_1_txt) X(CataHeader_txt) X(CataSubHeader_txt)  \
+    X(customerReport) X(closed_txt) X(decorations_txt) X(coins_Box_1_txt) X(CataHeader_txt) X(CataSubHeader_txt)  \
     X(coins_Box_2_txt) X(coins_Box_3_txt) X(Catalog_Box_1_txt) X(Catalog_Box_2_txt)            \
     X(Claim_txt) X(collections_txt) X(day) X(dayCompleted_txt) X(equipment) X(gamelanguage)    \
     X(grade) X(gameMode_body_1_txt) X(gameMode_body_2_txt) X(hairstyles) X(helpTitle_txt)      \

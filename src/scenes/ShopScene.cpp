@@ -19,7 +19,9 @@ void buildShopScene(Scene& scene) {
     buildCuttingMenu(b);
     buildBarberButtons(b);
     buildDoorSign(b);
+    buildUpgradeHud(b);
     buildMainMenu(b);
+    buildShopPanel(b);
     buildReport(b);
     buildBarberMenu(b);
     buildDialogs(b);

@@ -45,6 +45,7 @@ void UpgradeShop::update() {
     setText(level_upgrade_lang, w.level);
     setText(play_upgrade_lang, w.play);
     setText(Grade_upgrade_lang, w.grade);
+    setText(shopButton_txt, w.shop);
     if (!UpgradeAvailable || !GM || GM->barState != BarSates::Barbershop_Upgrade) pauseButtonAnime();
     HairStyleCollection_val = std::clamp(HairStyleCollection_val, 2, std::max(2, hairstyleCount - 1));
     ShopCollection_val = std::clamp(ShopCollection_val, 2, std::max(2, ShopCollectionMax));

@@ -43,6 +43,7 @@ public:
     Button* Setting_btn = nullptr;
     Button* Mainmenu_btn = nullptr;
     Button* Play_btn = nullptr;
+    TextLabel* shopButton_txt = nullptr;  // the shop button's caption
 
     // HUD slide targets of this layout (canvas units from the top edge).
     float hudShownY = 12, hudHiddenY = -150;

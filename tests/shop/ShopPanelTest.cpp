@@ -86,6 +86,9 @@ struct PanelFixture {
         });
         t.frames(1);
         gm->barState = BarSates::Barbershop_Upgrade;
+        // The tabs take their images when the panel first shows.
+        panel->ShopUI_MoveIn();
+        t.frames(1);
     }
     Color color(int i) const { return tabs[static_cast<size_t>(i)]->background->color; }
     int shownPages() const {

@@ -105,6 +105,7 @@ void dumpStations() {
             Barber* b = m->station(n);
             BarberChair* c = m->chair(n);
             list.push_back({{"whichBarber", n},
+                            {"BarberName", b->barber ? b->barber->BarberName : ""},
                             {"BarStoolStates", toString(b->BarStoolStates)},
                             {"isBarberChairopen", b->isBarberChairopen},
                             {"isBarberBusy", b->isBarberBusy},
@@ -142,17 +143,9 @@ void dumpStations() {
         for (auto* c : Engine::get().scene().findObjectsOfType<BarberChar>()) {
             list.push_back({{"BarberName", c->BarberName}, {"Barber_id", c->Barber_id}, {"currentLvL", c->currentLvL},
                             {"currentXP", c->currentXP}, {"SkillPoints", c->SkillPoints},
+                            {"whichBarberChair", c->whichBarberChair}, {"cuttingEdgeLVL", c->cuttingEdgeLVL},
+                            {"UntangledLVL", c->UntangledLVL}, {"CharismaLVL", c->CharismaLVL},
                             {"storedXP", Engine::get().settings().getFloat(c->SaveBarberXP)}});
-        }
-        return list;
-    });
-    Engine::get().addDumpProvider("WaitChair", [] {
-        nlohmann::json list = nlohmann::json::array();
-        for (int n = 1; n <= 5 && WaitChairManager::GET; ++n) {
-            WaitChair* c = WaitChairManager::GET->chair(n);
-            list.push_back({{"whichChair", n},
-                            {"isWaitChairUnlocked", c->isWaitChairUnlocked},
-                            {"wc_upgradeLVLdata", static_cast<int>(c->wc_upgradeLVLdata)}});
         }
         return list;
     });
@@ -240,6 +233,7 @@ void buildScriptProbes(ShopBuild& b) {
     dumpStations();
     addSetters(*b.chairs, *b.waitChairs);
     dumpProgress();
+    buildShopProbes(b);
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // What the builders of the "Shop" scene share while they assemble it: the scene values, the
 // world's scale, the interface root, and the pieces one builder makes that a later one wires
 // to. A builder reads what earlier builders left here and fills in what it makes itself.
+#include <array>
 #include <string>
 
 #include "platform/Math.h"
@@ -16,6 +17,8 @@ class GameDifficulty;
 class GameManager;
 class PlayerDays;
 class RouteTable;
+class ShopPanel;
+class UpgradeShop;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
@@ -35,6 +38,7 @@ struct ShopBuild {
     Scene& scene;
     SceneData shop;  // data/shop.json
     SceneData rig;   // data/people_rig.json
+    SceneData upgrade;  // data/upgrade_shop.json: the upgrade view's layout and the chairs' balance
     // Scene positions are written in art units (100 SVG pixels); the world is `worldScale`
     // times larger, which sets the pace of walking speeds given in world units.
     float worldScale = 1;
@@ -55,6 +59,11 @@ struct ShopBuild {
     inGamePausePanel* pausePanel = nullptr;
     UIImage* requestPicture = nullptr;  // the request shown in the cutting menu
     TextLabel* reportTitle = nullptr;
+    UpgradeShop* upgradeShop = nullptr;
+    ShopPanel* shopPanel = nullptr;
+    // The item area of each page of the shop panel, by `whichShop` value: builders of shop
+    // items put their cards here (see ShopCards.h).
+    std::array<SceneObject*, 4> shopPages{};
 
     // An art-unit position in the world.
     Vec3 world(Vec3 art) const { return art * worldScale; }

@@ -18,7 +18,9 @@ void buildCuttingMenu(ShopBuild& b);    // hairstyles, cutting orders, tools, se
 void buildBarberButtons(ShopBuild& b);  // one button per station, with its effects over the chair
 void buildChairEffects(ShopBuild& b, int station);  // bubble, cloud, bars, texts, bursts
 void buildDoorSign(ShopBuild& b);       // the open/closed sign
-void buildMainMenu(ShopBuild& b);       // the bar between days, blur overlay, main menu tab
+void buildUpgradeHud(ShopBuild& b);     // the upgrade view: its HUD, shop and exit buttons, exit panel
+void buildMainMenu(ShopBuild& b);       // blur overlay, main menu tab
+void buildShopPanel(ShopBuild& b);      // the shop panel, its tabs and pages, the chairs page
 void buildReport(ShopBuild& b);         // end-of-day report and the double-income offer
 void buildBarberMenu(ShopBuild& b);     // a barber's portrait, numbers and skills
 void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warning
@@ -26,5 +28,6 @@ void buildLiveTexts(ShopBuild& b);      // texts that follow the language
 void buildLoading(ShopBuild& b);        // the loading panel over everything
 void buildSaveNotice(ShopBuild& b);     // the notice that progress cannot be kept
 void buildScriptProbes(ShopBuild& b);   // what scripts and tests can read and set
+void buildShopProbes(ShopBuild& b);     // the same for the upgrade view, shop panel, exit and back key
 
 }  // namespace tw

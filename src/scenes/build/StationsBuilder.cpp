@@ -1,5 +1,5 @@
-// The waiting chairs and the barber stations: chairs with one picture per level (a locked chair
-// shows none), and on each barber chair the sensor that notices a seated customer.
+// The waiting chairs and the barber stations: chairs with one picture per level, under a holder
+// shown while the chair is unlocked, and on each barber chair the sensor that notices a seated customer.
 #include "barbers/AutomaticCutter.h"
 #include "barbers/Barber.h"
 #include "customers/getCustomer.h"
@@ -24,11 +24,15 @@ void buildWaitChairs(ShopBuild& b) {
         wc.whichChair = static_cast<float>(n);
         wc.NameSaveSlots();
         wc.isWaitChairUnlocked = n == 1;
+        // The level pictures hang under the unlocked holder; a locked chair shows neither.
+        wc.WaitChairUnlocked_obj = &b.scene.createObject("Unlocked", &wcObj);
+        wc.WaitChairLocked_obj = &b.scene.createObject("Locked", &wcObj);
         for (int l = 0; l < 4; ++l) {
             auto& sr = b.addSprite("WaitChair" + std::to_string(n) + "_LVL" + std::to_string(l + 1),
                                    wcData.at("sprites").at(static_cast<size_t>(l)).string(), "Default",
                                    wcData.at("order").integer(), {p.x, p.y, 0}, {0.5f, 0});
-            sr.object().setParent(&wcObj);
+            sr.object().setParent(wc.WaitChairUnlocked_obj);
+            sr.object().setActive(false);
             wc.LVl_chair_obj[static_cast<size_t>(l)] = &sr.object();
         }
         waitChairs.waitChairData[static_cast<size_t>(n - 1)] = &wc;
@@ -48,11 +52,14 @@ void buildBarberStation(ShopBuild& b, int n) {
     c.Chair_id = n - 1;
     c.NameSaveSlots();
     c.isBarberChairUnlocked = n == 1;
+    c.BarberChairUnlocked_obj = &b.scene.createObject("Unlocked", &st);
+    c.BarberChairLocked_obj = &b.scene.createObject("Locked", &st);
     for (int l = 0; l < 4; ++l) {
         auto& sr = b.addSprite("BarberChair" + std::to_string(n) + "_LVL" + std::to_string(l + 1),
                                bcData.at("sprites").at(static_cast<size_t>(l)).string(), "Default",
                                bcData.at("order").integer(), {p.x, p.y, 0}, {0.5f, 0});
-        sr.object().setParent(&st);
+        sr.object().setParent(c.BarberChairUnlocked_obj);
+        sr.object().setActive(false);
         c.LVl_chair_obj[static_cast<size_t>(l)] = &sr.object();
     }
     SceneObject& seat = b.scene.createObject("Seat" + std::to_string(n), &st);

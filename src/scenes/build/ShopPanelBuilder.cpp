@@ -1,0 +1,235 @@
+// The shop panel between days: its header and close button, the four tabs with their pages, the
+// collection line, and the chairs page with a card for every waiting chair and barber chair.
+// The other pages hold locked cards until their items are built into them.
+#include "frontend/setLanguage.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "scenes/UiFactory.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
+#include "scenes/build/ShopCards.h"
+#include "shop/BarberChairManager.h"
+#include "shop/ShopPanel.h"
+#include "shop/TabButton.h"
+#include "shop/TabGroup.h"
+#include "shop/UpgradeShop.h"
+#include "shop/WaitChair.h"
+
+namespace tw {
+namespace {
+
+struct TabInfo {
+    whichShop shop;
+    const char* icon;
+    std::string Words::*caption;
+};
+const TabInfo kTabs[4] = {
+    {whichShop::Shop, "sprites/ui/icon_roller.svg", &Words::decorations_txt},
+    {whichShop::HairStyles, "sprites/ui/icon_comb.svg", &Words::hairstyles},
+    {whichShop::Tools, "sprites/ui/icon_clipper.svg", &Words::tools},
+    {whichShop::Chairs, "sprites/ui/icon_chair.svg", &Words::Chairs},
+};
+
+// The tabs' captions follow the language.
+class TabCaptions : public Component {
+public:
+    std::array<TextLabel*, 4> labels{};
+
+protected:
+    void update() override {
+        const Words& w = currentWords();
+        for (size_t i = 0; i < 4; ++i)
+            if (labels[i]) labels[i]->text = w.*(kTabs[i].caption);
+    }
+};
+
+void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
+    SceneData tabs = b.upgrade.at("tabs");
+    group.tabIdle = tabs.at("idle").color();
+    group.tabHover = tabs.at("hover").color();
+    group.tabActive = tabs.at("active").color();
+    Vec2 size = tabs.at("size").vec2();
+    float spacing = tabs.number("spacing");
+    SceneObject& strip = ui::rect(panel, "Tabs", kTop, {0, 82}, {spacing * 4, size.y}, {0.5f, 0});
+    auto& captions = panel.addComponent<TabCaptions>();
+    for (size_t i = 0; i < 4; ++i) {
+        const TabInfo& t = kTabs[i];
+        SceneObject& tab = ui::rect(strip, std::string("Tab_") + toString(t.shop), kTopLeft,
+                                    {static_cast<float>(i) * spacing + (spacing - size.x) / 2, 0}, size, {0, 0});
+        auto& bg = ui::image(tab, "sprites/ui/tab_button.svg", group.tabIdle, 40);
+        bg.sliceScale = 0.5f;
+        auto& tb = tab.addComponent<TabButton>();
+        tb.tabGroup = &group;
+        tb.GetShop = t.shop;
+        // The tab is coloured by its group, not by the button's own tint.
+        auto& button = tab.addComponent<Button>();
+        button.targetGraphic = nullptr;
+        button.highlightedColor = Color::white();
+        button.pressedColor = Color::white();
+        button.onClick = [&tb] { tb.OnPointerClick(); };
+        button.address = buttonAddress("TabButton", toString(t.shop), "OnPointerClick");
+        auto& pointer = tab.addComponent<PointerHandler>();
+        pointer.onEnter = [&tb] { tb.OnPointerEnter(); };
+        pointer.onExit = [&tb] { tb.OnPointerExit(); };
+        SceneObject& icon = ui::rect(tab, "Icon", kLeft, {14, 2}, {46, 46}, {0, 0.5f});
+        auto& img = ui::image(icon, t.icon);
+        img.preserveAspect = true;
+        img.raycastTarget = false;
+        SceneObject& cap = ui::rect(tab, "Caption", kLeft, {66, 2}, {size.x - 76, 40}, {0, 0.5f});
+        auto& label = ui::label(cap, "", 22, ui::kTealDark);
+        label.hAlign = HAlign::Left;
+        label.minFontSize = 12;
+        label.wrap = false;
+        captions.labels[i] = &label;
+    }
+}
+
+// Cards on a page, in rows from the top-left of its item area.
+Vec2 cardAt(ShopBuild& b, int column, int row, int columns) {
+    SceneData card = b.upgrade.at("card");
+    Vec2 spacing = card.at("spacing").vec2();
+    Vec2 size = card.at("size").vec2();
+    float width = spacing.x * static_cast<float>(columns - 1) + size.x;
+    float left = (980 - width) / 2;
+    return {left + spacing.x * static_cast<float>(column), spacing.y * static_cast<float>(row)};
+}
+
+void buildChairsPage(ShopBuild& b, SceneObject& content) {
+    SceneData balance = b.upgrade.at("balance");
+    SceneData wcData = b.shop.at("waitChairs");
+    for (int n = 1; n <= 5; ++n) {
+        WaitChair& wc = *b.waitChairs->chair(n);
+        SceneData v = balance.at("waitChairs").at(static_cast<size_t>(n - 1));
+        wc.lvl1Req = v.number("lvl1Req");
+        wc.lvl2Req = v.number("lvl2Req");
+        wc.lvl3Req = v.number("lvl3Req");
+        wc.lvl4Req = v.number("lvl4Req");
+        wc.unlockPrice = v.number("unlockPrice");
+        ShopCard card = buildShopCard(b, content, "WaitChairCard" + std::to_string(n), cardAt(b, n - 1, 0, 5), wc,
+                                      buttonAddress("WaitChair", std::to_string(n), "BTN_Pressed"),
+                                      [&wc] { wc.BTN_Pressed(); }, "sprites/ui/icon_chair.svg");
+        wc.Title_TMP = card.title;
+        wc.UpgradeLVL_TMP = card.level;
+        for (size_t l = 0; l < 4; ++l)
+            wc.Shop_LVl_chair_obj[l] = &addCardPicture(*card.picture, "Shop_LVl" + std::to_string(l + 1) + "_chair_obj",
+                                                       wcData.at("sprites").at(l).string());
+    }
+    SceneData bcData = b.shop.at("barberChairs");
+    for (int n = 1; n <= 3; ++n) {
+        BarberChair& bc = *b.chairs->chair(n);
+        SceneData v = balance.at("barberChairs").at(static_cast<size_t>(n - 1));
+        bc.lvl1Req = v.number("lvl1Req");
+        bc.lvl2Req = v.number("lvl2Req");
+        bc.lvl3Req = v.number("lvl3Req");
+        bc.lvl4Req = v.number("lvl4Req");
+        bc.unlockPrice = v.number("unlockPrice");
+        bc.lvl2Price = v.number("lvl2Price");
+        bc.lvl3Price = v.number("lvl3Price");
+        bc.lvl4Price = v.number("lvl4Price");
+        ShopCard card = buildShopCard(b, content, "BarberChairCard" + std::to_string(n), cardAt(b, n - 1, 1, 3), bc,
+                                      buttonAddress("BarberChair", std::to_string(n), "BTN_Pressed"),
+                                      [&bc] { bc.BTN_Pressed(); }, "sprites/ui/icon_scissors.svg");
+        bc.Title_TMP = card.title;
+        bc.chair_UpgradeLVL_TMP = card.level;
+        for (size_t l = 0; l < 4; ++l)
+            bc.Shop_LVl_chair_obj[l] = &addCardPicture(*card.picture, "Shop_LVl" + std::to_string(l + 1) + "_chair_obj",
+                                                       bcData.at("sprites").at(l).string());
+    }
+}
+
+// Cards that show what is to come on a page whose items are not in the shop yet.
+class LockedCards : public Component {
+public:
+    std::vector<BuyButton> buttons;
+    std::vector<TextLabel*> titles;
+    std::string Words::*title = nullptr;
+
+protected:
+    void update() override {
+        const Words& w = currentWords();
+        for (auto& b : buttons)
+            if (b.UnlockedBTNtext_TMP) b.UnlockedBTNtext_TMP->text = w.locked;
+        for (auto* t : titles) t->text = w.*title;
+    }
+};
+
+void buildLockedCards(ShopBuild& b, SceneObject& content, const TabInfo& tab, int count) {
+    auto& locked = content.addComponent<LockedCards>();
+    locked.title = tab.caption;
+    locked.buttons.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        BuyButton& buy = locked.buttons[static_cast<size_t>(i)];
+        ShopCard card = buildShopCard(b, content, "LockedCard" + std::to_string(i + 1), cardAt(b, i % 5, i / 5, 5), buy, "",
+                                      [] {}, tab.icon);
+        addCardPicture(*card.picture, "Picture", tab.icon).setActive(true);
+        locked.titles.push_back(card.title);
+        buy.showFace(BuyButton::Face::Padlock);
+    }
+}
+
+void buildAchievements(ShopBuild& b, SceneObject& page, UpgradeShop& up) {
+    SceneObject& strip = ui::rect(page, "Achievements", kBottom, {0, 0}, {980, 40}, {0.5f, 1});
+    auto unlocked = ui::iconButton(strip, "BTN_Unlocked", kLeft, {24, 0}, 40, "sprites/ui/button_round.svg",
+                                   "sprites/ui/icon_check.svg");
+    unlocked.button->bind(&up, &UpgradeShop::BTN_Unlocked, "UpgradeShop.BTN_Unlocked");
+    auto lockedBtn = ui::iconButton(strip, "BTN_Locked", kLeft, {72, 0}, 40, "sprites/ui/button_round.svg",
+                                    "sprites/ui/icon_lock.svg");
+    lockedBtn.button->bind(&up, &UpgradeShop::BTN_Locked, "UpgradeShop.BTN_Locked");
+    up.Unlocked_Achv = &ui::rect(strip, "Unlocked_Achv", kLeft, {up.achvShownX + 110, 0}, {860, 40}, {0, 0.5f});
+    up.Locked_Achv = &ui::rect(strip, "Locked_Achv", kLeft, {up.achvAwayX, 0}, {860, 40}, {0, 0.5f});
+    up.Locked_Achv->setActive(false);
+    // Lists are placed relative to their strip: shown at its left, the other far outside.
+    up.achvShownX += 110;
+    (void)b;
+}
+
+}  // namespace
+
+void buildShopPanel(ShopBuild& b) {
+    SceneData layout = b.upgrade.at("shopPanel");
+    UpgradeShop& up = *b.upgradeShop;
+    SceneObject& panel = ui::rect(*b.canvas, "ShopPannel", kLeft, {layout.number("closedX"), layout.number("y")},
+                                  layout.at("size").vec2());
+    ui::group(panel);
+    ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
+    auto& shop = panel.addComponent<ShopPanel>();
+    shop._gameObject = &panel;
+    shop.shownX = layout.number("shownX");
+    shop.closedX = layout.number("closedX");
+    shop.upboxX = layout.number("upboxX");
+    b.shopPanel = &shop;
+    up.ShopPannel_obj = &panel;
+
+    SceneObject& header = ui::rect(panel, "Shop_name_TMP", kTop, {0, 18}, {500, 56}, {0.5f, 0});
+    shop.Shop_name_TMP = &ui::label(header, "", 44, ui::kTealDark);
+    shop.Shop_name_TMP->outline = 2;
+    shop.Shop_name_TMP->outlineColor = ui::kCream;
+    auto close = ui::iconButton(panel, "Close", {1, 0}, {-46, 46}, 72, "sprites/ui/button_round.svg",
+                                "sprites/ui/icon_close.svg");
+    close.button->bind(&shop, &ShopPanel::BTN_CloseShop, "ShopPanel.BTN_CloseShop");
+
+    auto& group = panel.addComponent<TabGroup>();
+    buildTabs(b, panel, group);
+    SceneObject& pages = ui::rect(panel, "Pages", kTop, {0, 160}, {980, layout.number("pagesHeight")}, {0.5f, 0});
+    ui::image(pages, "sprites/ui/panel_dark.svg", Color::hex(0xffffff, 0.35f), 48).sliceScale = 0.5f;
+    for (size_t i = 0; i < 4; ++i) {
+        SceneObject& page = ui::fullScreen(pages, std::string("Page_") + toString(kTabs[i].shop));
+        group.objectToSwap.push_back(&page);
+        SceneObject& content = ui::rect(page, "Content", kTopLeft, {0, 12}, {980, layout.number("pagesHeight") - 24}, {0, 0});
+        b.shopPages[i] = &content;
+        page.setActive(i == 0);  // before any tab is clicked the decorations page is the one open
+    }
+    buildChairsPage(b, *b.shopPages[3]);
+    buildLockedCards(b, *b.shopPages[0], kTabs[0], 5);
+    buildLockedCards(b, *b.shopPages[1], kTabs[1], 5);  // one row: the achievements sit below
+    buildLockedCards(b, *b.shopPages[2], kTabs[2], 7);
+    buildAchievements(b, *b.shopPages[1]->parent(), up);
+
+    SceneObject& line = ui::rect(panel, "Collections_txt", kTopLeft, {36, 30}, {300, 34}, {0, 0});
+    up.Collections_txt = &ui::label(line, "", 22, ui::kTealDark);
+    up.Collections_txt->hAlign = HAlign::Left;
+    up.Collections_txt->minFontSize = 12;
+    panel.setActive(false);
+}
+
+}  // namespace tw

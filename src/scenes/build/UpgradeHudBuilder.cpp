@@ -1,0 +1,189 @@
+// The upgrade view between days: the HUD along the top with the day, the level, the shop's
+// grade, the wallet, the game mode and the play, settings and main-menu buttons; the shop
+// button with its attention loop; the exit-game button and the panel shown while it saves;
+// and the back key.
+#include <cmath>
+
+#include "daycycle/ExistGame.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/Grade.h"
+#include "daycycle/PlayerDays.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "frontend/BackKey.h"
+#include "frontend/MainMenu.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "scenes/UiFactory.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
+#include "shop/ShopPanel.h"
+#include "shop/UpgradeShop.h"
+#include "ui_motion/GUITween.h"
+
+namespace tw {
+namespace {
+
+// An icon with a caption above a value, as the day, the level and the grade are shown.
+TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, const std::string& icon, TextLabel*& caption) {
+    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {160, 80}, {0, 0.5f});
+    SceneObject& ic = ui::rect(block, "Icon", kLeft, {0, 0}, {58, 58}, {0, 0.5f});
+    auto& img = ui::image(ic, icon);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {66, 8}, {92, 26}, {0, 0});
+    caption = &ui::label(cap, "", 18, ui::kInk, false);
+    caption->hAlign = HAlign::Left;
+    caption->minFontSize = 11;
+    caption->wrap = false;
+    SceneObject& val = ui::rect(block, "Value", kTopLeft, {66, 34}, {92, 40}, {0, 0});
+    auto& value = ui::label(val, "", 32, ui::kTealDark);
+    value.hAlign = HAlign::Left;
+    return value;
+}
+
+void buildHudBar(ShopBuild& b, UpgradeShop& up) {
+    SceneData hudData = b.upgrade.at("hud");
+    up.hudShownY = hudData.number("shownY");
+    up.hudHiddenY = hudData.number("hiddenY");
+    SceneObject& hud = ui::rect(*b.canvas, "UPgradeUI_HUD", kTop, {0, up.hudHiddenY}, hudData.at("size").vec2(), {0.5f, 0});
+    ui::group(hud);
+    ui::image(hud, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
+    up.UPgradeUI_HUD_OBJ = &hud;
+
+    up.DayUI_txt = &statBlock(hud, "Day", 24, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
+    b.days->upgradeDay_TMP = up.DayUI_txt;
+    up.PlayerLVL_txt = &statBlock(hud, "Level", 190, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
+    b.level->upgradeLevel_TMP = up.PlayerLVL_txt;
+    TextLabel& grade = statBlock(hud, "Grade", 356, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
+    if (auto* g = b.scene.findObjectOfType<Grade>(true)) g->Grade_TMP = &grade;
+
+    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {526, 0}, {214, 66}, {0, 0.5f});
+    ui::image(wallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
+    SceneObject& coin = ui::rect(wallet, "Coin", kLeft, {10, 0}, {48, 48}, {0, 0.5f});
+    ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
+    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {142, 56}, {0, 0.5f});
+    auto& zarLabel = ui::label(zarObj, "0", 32, ui::kCream);
+    zarLabel.hAlign = HAlign::Left;
+    zarLabel.minFontSize = 18;
+    up.Zar_tmptxt = &zarLabel;
+    b.zar->upgradeZar_TMP = &zarLabel;
+    b.zar->Zar_Upgrade_obj = &stretchLabel(zarLabel);
+
+    GameDifficulty& mode = *b.mode;
+    auto modeSel = ui::arrowSelector(hud, "GameMode", kLeft, {752, 0}, {200, 72}, 112, 22, 48, {0, 0.5f});
+    mode.GameMode_txt_TMP = modeSel.label;
+    modeSel.label->minFontSize = 12;
+    mode.stretchObject = &stretchLabel(*modeSel.label);
+    modeSel.left.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
+    modeSel.right.button->bind(&mode, &GameDifficulty::BTN_Right_GM, "GameDifficulty.BTN_Right_GM");
+    b.gm->gameMode_LeftBTN_obj = modeSel.left.obj;
+    b.gm->gameMode_RightBTN_obj = modeSel.right.obj;
+
+    // The settings panel comes with the main menu's settings; until then its button waits unseen.
+    auto settings = ui::iconButton(hud, "Setting_btn", {1, 0.5f}, {-350, 0}, 72, "sprites/ui/button_round.svg",
+                                   "sprites/ui/icon_settings.svg");
+    settings.obj->setActive(false);
+    up.Setting_btn = settings.button;
+    auto home = ui::iconButton(hud, "Mainmenu_btn", {1, 0.5f}, {-270, 0}, 72, "sprites/ui/button_round.svg",
+                               "sprites/ui/icon_home.svg");
+    home.button->onClick = [] {
+        if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
+    };
+    home.button->address = "MainMenu.BTN_ToMainMenu";
+    up.Mainmenu_btn = home.button;
+    auto play = ui::textButton(hud, "Play_btn", {1, 0.5f}, {-114, 0}, {196, 80}, "sprites/ui/button_accent.svg", "", 34);
+    play.button->onClick = [] {
+        if (MainMenu::GET) MainMenu::GET->BTN_StartGame();
+    };
+    play.button->address = "MainMenu.BTN_StartGame";
+    play.label->minFontSize = 18;
+    up.Play_btn = play.button;
+    up.play_upgrade_lang = play.label;
+}
+
+void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
+    SceneData pulse = b.upgrade.at("shopButton");
+    auto shop = ui::iconButton(gui, "ShopBTN", {1, 1}, {-84, -96}, 124, "sprites/ui/button_round_accent.svg",
+                               "sprites/ui/icon_shop.svg");
+    shop.button->onClick = [] {
+        if (ShopPanel::GET) ShopPanel::GET->BTN_CallShop();
+    };
+    shop.button->address = "ShopPanel.BTN_CallShop";
+    SceneObject& caption = ui::rect(*shop.obj, "Caption", kBottom, {0, 18}, {150, 34}, {0.5f, 1});
+    auto& capLabel = ui::label(caption, "", 24, ui::kCream);
+    capLabel.outline = 2.5f;
+    capLabel.outlineColor = Color::hex(0x173536);
+    capLabel.minFontSize = 14;
+    up.shopButton_txt = &capLabel;
+    auto& anim = shop.obj->addComponent<Animator>();
+    float period = pulse.number("pulsePeriod"), amount = pulse.number("pulseScale");
+    anim.addState("Idle", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
+    anim.addState("Pulse", {period, true, [amount](SceneObject& o, float t) {
+                               float k = 1 + amount * std::sin(t * 6.2831853f);
+                               o.transform.localScale = {k, k, 1};
+                           }, "", false});
+    anim.play("Idle");
+    anim.addTransition("Idle", "play", "Pulse");
+    anim.addTransition("Pulse", "idle", "Idle");
+    up.ShopBTN_obj = shop.obj;
+}
+
+void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
+    SceneData ex = b.upgrade.at("exitButton");
+    auto exitBtn = ui::iconButton(gui, "ExitGame", {0, 1}, {ex.number("IN"), -70}, 96, "sprites/ui/button_round.svg",
+                                  "sprites/ui/icon_exit.svg");
+    auto& group = ui::group(*exitBtn.obj);
+    auto& tween = exitBtn.obj->addComponent<GUITween>();
+    tween._gameObject = exitBtn.obj;
+    tween.canvasgroupA = &group;
+    tween.motion = TweenMotion::LeftRight;
+    tween.tweenDirection = TweenDirection::X;
+    tween.IN = ex.number("IN");
+    tween.OUT = ex.number("OUT");
+    up.ExitGame_GT = &tween;
+
+    auto& exit = b.scene.createObject("ExistGame").addComponent<ExistGame>();
+    exitBtn.button->bind(&exit, &ExistGame::Exit, "ExistGame.Exit");
+    // The saving panel sits over everything but the loading screen.
+    SceneObject& top = ui::canvas(b.scene, "ExitCanvas", 90);
+    SceneObject& panel = ui::rect(top, "GameExitPanel", kCenter, {0, 0}, {600, 250});
+    auto& panelGroup = ui::group(panel);
+    ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48);
+    SceneObject& icon = ui::rect(panel, "Icon", kTop, {0, 30}, {84, 84}, {0.5f, 0});
+    ui::image(icon, "sprites/ui/icon_exit.svg").preserveAspect = true;
+    SceneObject& text = ui::rect(panel, "UIText", kTop, {0, 130}, {540, 90}, {0.5f, 0});
+    auto& label = ui::label(text, "", 32, ui::kTealDark);
+    label.minFontSize = 18;
+    auto& panelTween = panel.addComponent<GUITween>();
+    panelTween._gameObject = &panel;
+    panelTween.canvasgroupA = &panelGroup;
+    panelTween.motion = TweenMotion::Scale;
+    panel.transform.localScale = {0, 0, 0};
+    panel.setActive(false);
+    exit.gep = {&panelTween, &label};
+}
+
+}  // namespace
+
+void buildUpgradeHud(ShopBuild& b) {
+    auto& up = b.scene.createObject("UpgradeShop").addComponent<UpgradeShop>();
+    b.upgradeShop = &up;
+    SceneData catalogue = b.upgrade.at("catalogue");
+    up.catalogueShownX = catalogue.number("shownX");
+    up.catalogueHiddenX = catalogue.number("hiddenX");
+    SceneData achv = b.upgrade.at("achievements");
+    up.achvShownX = achv.number("shownX");
+    up.achvAwayX = achv.number("awayX");
+    up.ShopCollectionMax = b.upgrade.at("balance").at("ShopCollectionMax").integer();
+    up.hairstyleCount = static_cast<int>(SceneData::load("data/hairstyles.json").at("hairstyles").size());
+    buildHudBar(b, up);
+    SceneObject& gui = ui::fullScreen(*b.canvas, "UPgradeUI_GUI");
+    up.UPgradeUI_GUI_OBJ = &gui;
+    buildShopButton(b, gui, up);
+    buildExit(b, gui, up);
+    b.scene.createObject("BackKey").addComponent<BackKey>();
+}
+
+}  // namespace tw
