@@ -15,6 +15,31 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGame.cpp -> frontend/MainMenu.h"
   # An unlocked barber chair brings its barber.
   "shop/BarberChairManager.cpp -> barbers/Barber.h"
+  # A new game leaves only the first chairs, and stores that.
+  "persistence/SaveGame.cpp -> shop/BarberChairManager.h"
+  "persistence/SaveGame.cpp -> shop/WaitChair.h"
+  # A chair's card is priced by the player's level, paid from the wallet and labelled in the
+  # player's language; a bought waiting chair is free for customers at once.
+  "shop/BarberChairManager.cpp -> daycycle/ZAR.h"
+  "shop/BarberChairManager.cpp -> daycycle/playerLVL.h"
+  "shop/BarberChairManager.cpp -> frontend/setLanguage.h"
+  "shop/WaitChair.cpp -> daycycle/ZAR.h"
+  "shop/WaitChair.cpp -> daycycle/playerLVL.h"
+  "shop/WaitChair.cpp -> frontend/setLanguage.h"
+  "shop/WaitChair.cpp -> customers/CustomerSpwner.h"
+  # A buy button pulses and bursts coins with the interface's own animations.
+  "shop/BuyButton.cpp -> ui_motion/ChangeAnimState.h"
+  "shop/BuyButton.cpp -> ui_motion/UIParticleBurst.h"
+  # The upgrade view and its shop panel exist only between days, under the day's blur, next
+  # to the barber buttons and the exit button, with captions in the player's language.
+  "shop/UpgradeShop.cpp -> daycycle/GameManager.h"
+  "shop/UpgradeShop.cpp -> frontend/setLanguage.h"
+  "shop/UpgradeShop.cpp -> ui_motion/GUITween.h"
+  "shop/ShopPanel.cpp -> daycycle/GameEvents.h"
+  "shop/ShopPanel.cpp -> daycycle/GameManager.h"
+  "shop/ShopPanel.cpp -> frontend/setLanguage.h"
+  "shop/ShopPanel.cpp -> ui_motion/GUITween.h"
+  "shop/ShopPanel.cpp -> ui_motion/barberButtonsPanel.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
   # The play buttons open the day: the manager, the spawner, the stations and the camera.

@@ -2,8 +2,6 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "barbers/Barber.h"
-#include "barbers/BarberEvents.h"
-#include "daycycle/GameManager.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
@@ -42,10 +40,7 @@ void setText(TextLabel* t, const std::string& s) {
 }
 }  // namespace
 
-void BarberChair::awake() {
-    GM = GameManager::GET;
-    NameSaveSlots();
-}
+void BarberChair::awake() { NameSaveSlots(); }
 
 void BarberChair::NameSaveSlots() {
     SaveBS_UpgradeLVl = keys::barberChairLevel(number());
@@ -55,7 +50,6 @@ void BarberChair::NameSaveSlots() {
 void BarberChair::start() {
     NameSaveSlots();
     if (auto* s = Saves::sv) s->onLoadChairsData.subscribe(this, &BarberChair::LoadData);
-    if (auto* e = BarberEvents::be) e->onSetBarberChairSortingGroup.subscribe(this, &BarberChair::SetSortingGroup);
 }
 
 void BarberChair::bringBarber() {

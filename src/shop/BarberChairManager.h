@@ -13,7 +13,6 @@ class Barber;
 class SceneObject;
 class SortingGroup;
 class TextLabel;
-class GameManager;
 
 enum class BS_UpgradeLVL { LOCKED = 0, LVL1 = 1, LVL2 = 2, LVL3 = 3, LVL4 = 4 };
 
@@ -30,7 +29,6 @@ public:
     float lvl1Req = 1, lvl2Req = 2, lvl3Req = 3, lvl4Req = 4;
     TextLabel* chair_UpgradeLVL_TMP = nullptr;
     TextLabel* Title_TMP = nullptr;
-    GameManager* GM = nullptr;
     SceneObject* BarberChairLocked_obj = nullptr;
     SceneObject* BarberChairUnlocked_obj = nullptr;
     std::array<SceneObject*, 4> LVl_chair_obj{};       // LVl1_chair_obj .. LVl4_chair_obj, in the shop
@@ -44,7 +42,8 @@ public:
     void ResetBarberChair();
     void isLocked_Unlocked();
     void upgradeLVL();
-    // A station's notice of its chair's drawing order; other chairs' notices are ignored.
+    // A station's notice of its chair's drawing order; other chairs' notices are ignored. The
+    // barber hub sits above the shop, so the scene subscribes it.
     void SetSortingGroup(int wbc, int sg);
 
 protected:

@@ -1,7 +1,6 @@
 #include "shop/TabButton.h"
 
 #include "audio/SoundEffectsManager.h"
-#include "daycycle/GameManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/ShopPanel.h"
@@ -10,7 +9,6 @@
 namespace tw {
 
 void TabButton::start() {
-    GM = GameManager::GET;
     background = object().getComponent<UIImage>();
     if (tabGroup) tabGroup->Subscribe(this);
 }

@@ -8,13 +8,11 @@ namespace tw {
 
 class TabGroup;
 class UIImage;
-class GameManager;
 
 class TabButton : public Component {
 public:
     TabGroup* tabGroup = nullptr;
     UIImage* background = nullptr;  // the button's own image, taken at start
-    GameManager* GM = nullptr;
     whichShop GetShop = whichShop::Shop;
 
     void OnPointerEnter();

@@ -2,7 +2,6 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "customers/CustomerSpwner.h"
-#include "daycycle/GameManager.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
@@ -32,10 +31,7 @@ void setText(TextLabel* t, const std::string& s) {
 }
 }  // namespace
 
-void WaitChair::awake() {
-    GM = GameManager::GET;
-    NameSaveSlots();
-}
+void WaitChair::awake() { NameSaveSlots(); }
 
 void WaitChair::NameSaveSlots() {
     SaveWC_UpgradeLVl = keys::waitChairLevel(number());

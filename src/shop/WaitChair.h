@@ -11,7 +11,6 @@ namespace tw {
 
 class SceneObject;
 class TextLabel;
-class GameManager;
 
 enum class WC_UpgradeLVL { LOCKED = 0, LVL1 = 1, LVL2 = 2, LVL3 = 3, LVL4 = 4 };
 
@@ -25,7 +24,6 @@ public:
     float unlockPrice = 500;  // the price on offer; the scene value stands where the rule gives none
     bool isWaitChairUnlocked = false;
     float lvl1Req = 1, lvl2Req = 2, lvl3Req = 3, lvl4Req = 4;
-    GameManager* GM = nullptr;
     SceneObject* WaitChairLocked_obj = nullptr;
     SceneObject* WaitChairUnlocked_obj = nullptr;
     std::array<SceneObject*, 4> LVl_chair_obj{};       // LVl1_chair_obj .. LVl4_chair_obj, in the shop

@@ -8,7 +8,7 @@
 #include "daycycle/GameManager.h"
 #include "daycycle/PlayerDays.h"
 #include "daycycle/inGamePausePanel.h"
-#include "frontend/BackKey.h"
+#include "scenes/BackKey.h"
 #include "frontend/MainMenu.h"
 #include "frontend/setLanguage.h"
 #include "frontend/warningMessage.h"

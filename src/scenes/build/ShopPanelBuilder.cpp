@@ -1,6 +1,7 @@
 // The shop panel between days: its header and close button, the four tabs with their pages, the
 // collection line, and the chairs page with a card for every waiting chair and barber chair.
 // The other pages hold locked cards until their items are built into them.
+#include "barbers/BarberEvents.h"
 #include "frontend/setLanguage.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -129,6 +130,7 @@ void buildChairsPage(ShopBuild& b, SceneObject& content) {
         ShopCard card = buildShopCard(b, content, "BarberChairCard" + std::to_string(n), cardAt(b, n - 1, 1, 3), bc,
                                       buttonAddress("BarberChair", std::to_string(n), "BTN_Pressed"),
                                       [&bc] { bc.BTN_Pressed(); }, "sprites/ui/icon_scissors.svg");
+        if (BarberEvents::be) BarberEvents::be->onSetBarberChairSortingGroup.subscribe(&bc, &BarberChair::SetSortingGroup);
         bc.Title_TMP = card.title;
         bc.chair_UpgradeLVL_TMP = card.level;
         for (size_t l = 0; l < 4; ++l)

@@ -6,7 +6,7 @@
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/doorSignRotate.h"
-#include "frontend/BackKey.h"
+#include "scenes/BackKey.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"

@@ -11,7 +11,7 @@
 #include "daycycle/PlayerDays.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
-#include "frontend/BackKey.h"
+#include "scenes/BackKey.h"
 #include "frontend/MainMenu.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"

@@ -1,4 +1,4 @@
-#include "frontend/BackKey.h"
+#include "scenes/BackKey.h"
 
 #include "barbers/CameraZoom.h"
 #include "barbers/barberMenu.h"
