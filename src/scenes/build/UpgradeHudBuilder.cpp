@@ -27,17 +27,17 @@ namespace {
 
 // An icon with a caption above a value, as the day, the level and the grade are shown.
 TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, const std::string& icon, TextLabel*& caption) {
-    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {160, 80}, {0, 0.5f});
+    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {136, 80}, {0, 0.5f});
     SceneObject& ic = ui::rect(block, "Icon", kLeft, {0, 0}, {58, 58}, {0, 0.5f});
     auto& img = ui::image(ic, icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
-    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {66, 8}, {92, 26}, {0, 0});
+    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {64, 8}, {72, 26}, {0, 0});
     caption = &ui::label(cap, "", 18, ui::kInk, false);
     caption->hAlign = HAlign::Left;
     caption->minFontSize = 11;
     caption->wrap = false;
-    SceneObject& val = ui::rect(block, "Value", kTopLeft, {66, 34}, {92, 40}, {0, 0});
+    SceneObject& val = ui::rect(block, "Value", kTopLeft, {64, 34}, {72, 40}, {0, 0});
     auto& value = ui::label(val, "", 32, ui::kTealDark);
     value.hAlign = HAlign::Left;
     return value;
@@ -52,18 +52,18 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     ui::image(hud, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
     up.UPgradeUI_HUD_OBJ = &hud;
 
-    up.DayUI_txt = &statBlock(hud, "Day", 24, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
+    up.DayUI_txt = &statBlock(hud, "Day", 20, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
     b.days->upgradeDay_TMP = up.DayUI_txt;
-    up.PlayerLVL_txt = &statBlock(hud, "Level", 190, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
+    up.PlayerLVL_txt = &statBlock(hud, "Level", 160, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
     b.level->upgradeLevel_TMP = up.PlayerLVL_txt;
-    TextLabel& grade = statBlock(hud, "Grade", 356, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
+    TextLabel& grade = statBlock(hud, "Grade", 300, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
     if (auto* g = b.scene.findObjectOfType<Grade>(true)) g->Grade_TMP = &grade;
 
-    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {526, 0}, {214, 66}, {0, 0.5f});
+    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {440, 0}, {200, 66}, {0, 0.5f});
     ui::image(wallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
     SceneObject& coin = ui::rect(wallet, "Coin", kLeft, {10, 0}, {48, 48}, {0, 0.5f});
     ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
-    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {142, 56}, {0, 0.5f});
+    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {128, 56}, {0, 0.5f});
     auto& zarLabel = ui::label(zarObj, "0", 32, ui::kCream);
     zarLabel.hAlign = HAlign::Left;
     zarLabel.minFontSize = 18;
@@ -72,7 +72,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     b.zar->Zar_Upgrade_obj = &stretchLabel(zarLabel);
 
     GameDifficulty& mode = *b.mode;
-    auto modeSel = ui::arrowSelector(hud, "GameMode", kLeft, {752, 0}, {200, 72}, 112, 22, 48, {0, 0.5f});
+    auto modeSel = ui::arrowSelector(hud, "GameMode", kLeft, {648, 0}, {200, 72}, 112, 22, 48, {0, 0.5f});
     mode.GameMode_txt_TMP = modeSel.label;
     modeSel.label->minFontSize = 12;
     mode.stretchObject = &stretchLabel(*modeSel.label);
