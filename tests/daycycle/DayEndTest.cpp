@@ -5,6 +5,7 @@
 #include "customers/CustomerFixture.h"
 #include "daycycle/PlayerDays.h"
 #include "frontend/MainMenu.h"
+#include "shop/UpgradeShop.h"
 #include "platform/Ui.h"
 
 using namespace tw;
@@ -25,13 +26,15 @@ TEST(DayEnd, TheShownDayIsTheOneBeingPlayedOrJustPlayed) {
     ShopFixture f;
     f.t.frames(1);
     ASSERT_EQ(f.gm().barState, BarSates::Barbershop_Upgrade);
-    TextLabel* upgradeDay = MainMenu::GET->upgradeDay_TMP;
-    EXPECT_EQ(upgradeDay->text, "Day 1");
+    // The upgrade view shows the day's number under its caption.
+    TextLabel* upgradeDay = UpgradeShop::GET->DayUI_txt;
+    EXPECT_EQ(UpgradeShop::GET->Day_upgrade_lang->text, "Day");
+    EXPECT_EQ(upgradeDay->text, "1");
     for (int day = 1; day <= 2; ++day) {
         f.openDay();
         closeDay(f);
         EXPECT_EQ(f.gm().ReportDay_TMP->text, "Day " + std::to_string(day));
         f.run("wait 5.5\ntap GameManager.BTN_Report_Close\nwait 0.5\n");
-        EXPECT_EQ(upgradeDay->text, "Day " + std::to_string(day));
+        EXPECT_EQ(upgradeDay->text, std::to_string(day));
     }
 }
