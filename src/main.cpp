@@ -17,6 +17,9 @@
 #include "scenes/ShopScene.h"
 #include "daycycle/GameManager.h"
 #include "persistence/Saves.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebLoop.h"
+#endif
 
 namespace {
 
@@ -112,6 +115,9 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
 // Where the content is: beside an installed executable (bin/../share/trimsworth) when the game
 // was installed, else the source tree and the build's generated sounds it was built from.
 std::vector<std::string> contentDirs() {
+#ifdef __EMSCRIPTEN__
+    return {"/content"};  // where the page's preloaded files are mounted
+#endif
 #ifdef TW_CONTENT_FROM_BINARY
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -188,6 +194,12 @@ int main(int argc, char** argv) {
     }
     opt.withAudioDevice = !opt.headless;
     opt.assetDirs = contentDirs();
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's persistent storage and copies the store there after each
+    // write, so a reload or a closed tab keeps what a desktop run keeps.
+    if (opt.dataDir.empty()) opt.dataDir = tw::kWebDataDir;
+    opt.afterStoreWrite = tw::webStoreWritten;
+#endif
 
     tw::Engine engine(opt);
     tw::registerGameScenes();
@@ -198,6 +210,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#ifdef __EMSCRIPTEN__
+    tw::runInBrowser(engine, script);
+#endif
     if (bench) return runBenchmark(engine, launchedAt);
     if (!script.empty()) {
         tw::ScenarioRunner runner(engine, std::cout);

@@ -44,6 +44,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
         settings_ = openSqliteSettingsStore((std::filesystem::path(folder) / "settings.db").string(),
                                             [](const std::string& line) { logLine(line); });
     }
+    if (options_.afterStoreWrite) settings_ = withWriteHook(std::move(settings_), options_.afterStoreWrite);
     if (options_.freshData) settings_->deleteAll();
 }
 

@@ -37,6 +37,9 @@ struct EngineOptions {
     uint32_t seed = 0;
     std::vector<std::string> assetDirs;  // searched in order
     std::string title = "Trimsworth";
+    // Called after every write to the settings store has been committed (the browser build
+    // copies the database to the browser's persistent storage there).
+    std::function<void()> afterStoreWrite;
 };
 
 class Engine {

@@ -10,7 +10,7 @@
 // A routine belongs to the component that started it: it dies with that component, and
 // with its object's deactivation. Waits count game time, so a time scale of 0 freezes them.
 // The coroutine machinery lives behind this one header on purpose.
-#include <coroutine>
+#include "platform/Compat.h"
 #include <exception>
 #include <utility>
 

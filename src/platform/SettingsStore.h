@@ -62,4 +62,10 @@ std::unique_ptr<SettingsStore> makeMemorySettingsStore();
 std::unique_ptr<SettingsStore> openSqliteSettingsStore(const std::string& path,
                                                        std::function<void(const std::string&)> log);
 
+// Wraps a store so that `afterWrite` runs once each change has reached the disk: after each
+// write, delete or clear made on its own, and once at the end of a save event for all of its
+// writes together.
+std::unique_ptr<SettingsStore> withWriteHook(std::unique_ptr<SettingsStore> store,
+                                             std::function<void()> afterWrite);
+
 }  // namespace tw

@@ -171,7 +171,7 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
         pose.managedElsewhere = {"cape", "tool", "tool_back", "moustache", "eyes", "eyes_closed", "beard"};
 
         auto [made, renderers] = buildParts(root, parts, pose);
-        auto sprite = [&](const std::string& part, const std::string& file) {
+        auto sprite = [&renderers = renderers](const std::string& part, const std::string& file) {
             if (renderers.count(part)) renderers[part]->sprite = file;
         };
         sprite("shadow", shadow);
@@ -283,7 +283,7 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
         auto [made, renderers] = buildParts(root, parts, pose);
         for (auto& [part, file] : files)
             if (renderers.count(part)) renderers[part]->sprite = file;
-        auto set = [&](const std::string& part, const std::string& file) {
+        auto set = [&renderers = renderers](const std::string& part, const std::string& file) {
             if (renderers.count(part)) renderers[part]->sprite = file;
         };
         set("shadow", shadow);

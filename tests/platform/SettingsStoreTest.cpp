@@ -1049,3 +1049,69 @@ TEST(SqliteSettingsStore, WaitsForABriefLockInsteadOfFailing) {
 }
 
 }  // namespace
+
+// The browser build copies the database files away in the write hook, the way the persistent
+// storage sync does: every kind of change must already be in the files when the hook runs,
+// and reads must not run it.
+TEST(SqliteSettingsStore, WriteHookRunsOnceAfterEachChangeIsInTheFiles) {
+    TempDir dir;
+    const fs::path live = dir.path() / "live";
+    const fs::path copy = dir.path() / "copy";
+    fs::create_directories(live);
+    int calls = 0;
+    auto copyFiles = [&] {
+        ++calls;
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        for (auto& e : fs::directory_iterator(live)) fs::copy_file(e.path(), copy / e.path().filename());
+    };
+    auto store = tw::withWriteHook(tw::openSqliteSettingsStore((live / "settings.db").string(), {}), copyFiles);
+    auto copied = [&] { return tw::openSqliteSettingsStore((copy / "settings.db").string(), {}); };
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(SettingsStore&)> seen;
+    };
+    const std::vector<Step> steps = {
+        {"setInt", [&] { store->setInt("Money", 137); }, [](SettingsStore& s) { return s.getInt("Money") == 137; }},
+        {"setFloat", [&] { store->setFloat("Volume", 0.5f); }, [](SettingsStore& s) { return s.getFloat("Volume") == 0.5f; }},
+        {"setString", [&] { store->setString("Lang", "hi"); }, [](SettingsStore& s) { return s.getString("Lang") == "hi"; }},
+        {"deleteKey", [&] { store->deleteKey("Money"); }, [](SettingsStore& s) { return !s.hasKey("Money") && s.hasKey("Lang"); }},
+        {"deleteAll", [&] { store->deleteAll(); }, [](SettingsStore& s) { return !s.hasKey("Lang") && !s.hasKey("Volume"); }},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        EXPECT_EQ(calls, static_cast<int>(i + 1)) << steps[i].what;
+        EXPECT_TRUE(steps[i].seen(*copied())) << steps[i].what << " was not in the files when the hook ran";
+    }
+    // A save event's writes reach the files together at its outermost end: one hook call there.
+    {
+        tw::SaveEventScope outer(*store);
+        store->setInt("Money", 250);
+        {
+            tw::SaveEventScope inner(*store);
+            store->setInt("Day", 4);
+        }
+        store->setString("Lang", "tr");
+        EXPECT_EQ(calls, static_cast<int>(steps.size())) << "the hook ran inside a save event";
+    }
+    EXPECT_EQ(calls, static_cast<int>(steps.size()) + 1);
+    {
+        auto s = copied();
+        EXPECT_EQ(s->getInt("Money"), 250);
+        EXPECT_EQ(s->getInt("Day"), 4);
+        EXPECT_EQ(s->getString("Lang"), "tr");
+    }
+    {
+        tw::SaveEventScope empty(*store);
+    }
+    EXPECT_EQ(calls, static_cast<int>(steps.size()) + 1) << "a save event without writes ran the hook";
+
+    store->setInt("Day", 3);
+    const int before = calls;
+    EXPECT_EQ(store->getInt("Day"), 3);
+    EXPECT_TRUE(store->hasKey("Day"));
+    EXPECT_EQ(store->getString("Lang"), "tr");
+    EXPECT_EQ(calls, before);
+}

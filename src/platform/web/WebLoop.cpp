@@ -1,0 +1,120 @@
+// Built only for the browser; the desktop build compiles this file to nothing.
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/ScenarioRunner.h"
+
+extern "C" void tw_web_keep_sdl_helpers();
+
+namespace tw {
+namespace {
+
+struct LoopState {
+    Engine* engine = nullptr;
+    std::string script;
+    double last = 0;         // seconds, the previous frame callback
+    double accumulated = 0;  // real time not yet turned into game steps
+    bool paused = false;
+    long frames = 0;
+    double frameCostSum = 0;  // milliseconds of stepping and drawing, for the page's figures
+    long frameCostCount = 0;
+};
+LoopState gLoop;
+
+// A frame that comes late (a background tab, a slow phone) must not make the game run a
+// burst of steps to catch up; at most this many steps are taken per callback.
+constexpr int kMaxStepsPerFrame = 4;
+
+void runScript() {
+    std::ostringstream log;
+    ScenarioRunner runner(*gLoop.engine, log);
+    int rc = runner.runFile(gLoop.script);
+    std::string text = log.str();
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    EM_ASM({ if (Module.onScenarioDone) Module.onScenarioDone($0, UTF8ToString($1)); }, rc, text.c_str());
+    gLoop.script.clear();
+}
+
+void frame() {
+    double now = emscripten_get_now() / 1000.0;
+    double elapsed = std::clamp(now - gLoop.last, 0.0, 0.25);
+    gLoop.last = now;
+    double t0 = emscripten_get_now();
+    const double step = ScenarioRunner::kStep;
+    if (gLoop.paused) {
+        gLoop.accumulated = 0;
+    } else {
+        gLoop.accumulated += elapsed;
+        int steps = 0;
+        while (gLoop.accumulated >= step && steps < kMaxStepsPerFrame) {
+            gLoop.engine->step(ScenarioRunner::kStep);
+            gLoop.accumulated -= step;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerFrame) gLoop.accumulated = std::min(gLoop.accumulated, step);
+    }
+    gLoop.engine->draw();
+    gLoop.engine->present();
+    double cost = emscripten_get_now() - t0;
+    if (gLoop.frames++ == 0) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    gLoop.frameCostSum += cost;
+    ++gLoop.frameCostCount;
+    if (!gLoop.script.empty()) runScript();
+}
+
+}  // namespace
+
+void webStoreWritten() {
+    EM_ASM({ if (Module.onStoreWritten) Module.onStoreWritten(); });
+}
+
+void runInBrowser(Engine& engine, const std::string& script) {
+    tw_web_keep_sdl_helpers();
+    gLoop.engine = &engine;
+    gLoop.script = script;
+    gLoop.last = emscripten_get_now() / 1000.0;
+    // 0 frames a second: the browser's own frame callback paces the loop.
+    emscripten_set_main_loop(frame, 0, 1);
+    __builtin_unreachable();
+}
+
+}  // namespace tw
+
+// Calls the page makes.
+extern "C" {
+
+// Held upright the game waits; turned back it goes on where it stopped.
+EMSCRIPTEN_KEEPALIVE void tw_web_set_paused(int paused) { tw::gLoop.paused = paused != 0; }
+
+// The browser's back gesture or key is the game's back key.
+EMSCRIPTEN_KEEPALIVE void tw_web_back() {
+    if (tw::gLoop.engine) tw::gLoop.engine->queueInput({tw::InputEvent::Kind::Key, {}, "Escape", 0});
+}
+
+// The observable state, as the scenario command "dump" prints it (the page reads the chosen
+// language from it; the browser test reads the wallet and the day).
+EMSCRIPTEN_KEEPALIVE const char* tw_web_dump() {
+    static std::string text;
+    text = tw::gLoop.engine ? tw::gLoop.engine->dump().dump() : "{}";
+    return text.c_str();
+}
+
+// Mean milliseconds of stepping and drawing per frame since the last call (then starts over).
+EMSCRIPTEN_KEEPALIVE double tw_web_take_frame_cost() {
+    double mean = tw::gLoop.frameCostCount ? tw::gLoop.frameCostSum / tw::gLoop.frameCostCount : 0;
+    tw::gLoop.frameCostSum = 0;
+    tw::gLoop.frameCostCount = 0;
+    return mean;
+}
+
+}
+#endif
