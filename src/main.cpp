@@ -130,6 +130,16 @@ std::vector<std::string> contentDirs() {
     return {TW_ASSET_DIR, TW_GENERATED_DIR};
 }
 
+// Rasterised art is kept in the user's cache folder, shared by every run of this build.
+std::string rasterCacheDir() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+                                 : home && *home ? std::filesystem::path(home) / ".cache"
+                                                 : std::filesystem::temp_directory_path();
+    return (base / "trimsworth" / "raster").string();
+}
+
 bool parseUnsigned(const char* s, unsigned long& out) {
     char* end = nullptr;
     out = std::strtoul(s, &end, 10);
@@ -194,11 +204,14 @@ int main(int argc, char** argv) {
     }
     opt.withAudioDevice = !opt.headless;
     opt.assetDirs = contentDirs();
+    opt.rasterCacheDir = rasterCacheDir();
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's persistent storage and copies the store there after each
     // write, so a reload or a closed tab keeps what a desktop run keeps.
     if (opt.dataDir.empty()) opt.dataDir = tw::kWebDataDir;
     opt.afterStoreWrite = tw::webStoreWritten;
+    // The page's files live in memory: rasters kept there would only double what is drawn.
+    opt.rasterCacheDir.clear();
 #endif
 
     tw::Engine engine(opt);

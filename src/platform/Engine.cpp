@@ -34,6 +34,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
                                                options_.windowHeight, resolve);
         window_ = std::move(v.window);
         graphics_ = std::move(v.graphics);
+        if (graphics_) graphics_->setRasterCache(options_.rasterCacheDir);
     }
     audio_ = options_.withAudioDevice ? makeDeviceAudio() : makeSilentAudio();
     os_ = makeOsServices(options_.dataDir, options_.headless);
@@ -181,6 +182,10 @@ void Engine::drawWorld(Graphics& g) {
     };
     g.setClip(&vp);
     g.fillRect(vp, cam->background);
+    // While the camera zooms, sprites are drawn from sizes already made.
+    bool zooming = cam->orthographicSize != lastOrthographicSize_;
+    lastOrthographicSize_ = cam->orthographicSize;
+    g.reuseScaledImages(zooming);
 
     struct Item {
         int layer, groupOrder;
@@ -301,6 +306,7 @@ void Engine::drawWorld(Graphics& g) {
             }
         }
     }
+    g.reuseScaledImages(false);
     g.setClip(nullptr);
 }
 

@@ -36,6 +36,7 @@ struct EngineOptions {
     bool hasSeed = false;
     uint32_t seed = 0;
     std::vector<std::string> assetDirs;  // searched in order
+    std::string rasterCacheDir;          // rasterised art kept between runs; empty: none
     std::string title = "Trimsworth";
     // Called after every write to the settings store has been committed (the browser build
     // copies the database to the browser's persistent storage there).
@@ -113,6 +114,7 @@ private:
     // Sizes the canvas to the output it is drawn on.
     void updateCanvasShape();
     void drawWorld(Graphics& g);
+    float lastOrthographicSize_ = -1;
     void processInput();
     void finishSceneLoad();
 

@@ -54,6 +54,21 @@ public:
     // Textures not used for this many frames are released.
     virtual void trimCache() = 0;
 
+    // While on, image() answers with a size already rasterised, scaled, rather than making a
+    // new one (set during camera moves). Off again, the exact size is made when first asked.
+    virtual void reuseScaledImages(bool on) { (void)on; }
+    // Where rasterised art is kept between runs; empty keeps nothing.
+    virtual void setRasterCache(const std::string& folder) { (void)folder; }
+
+    struct DrawStats {
+        long rasterised = 0;        // SVGs rasterised
+        long rasterCacheReads = 0;  // rasters read back from the cache instead
+        double rasterSeconds = 0;   // spent on both
+        long textBuilds = 0;
+        size_t textureBytes = 0;    // held now
+    };
+    virtual DrawStats stats() const { return {}; }
+
     // Whether the last endFrame drew and presented (false: it showed the same as the one before).
     virtual bool lastFrameDrawn() const { return true; }
     // The next frame is drawn even if it is the same (the window was uncovered or resized).

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -23,7 +25,8 @@ struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     long lastUsed = 0;
-    uint64_t serial = 0;  // tells frames apart that draw a new texture at a reused address
+    uint64_t serial = 0;
+    int bw = 0, bh = 0;   // the size asked of the rasteriser  // tells frames apart that draw a new texture at a reused address
     bool opaque = false;  // every pixel fully covered: drawn without blending when untinted
 };
 
@@ -97,7 +100,8 @@ public:
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
     ~SdlGraphics() override {
-        for (auto& [k, t] : images_) destroy(t);
+        for (auto& [k, set] : images_)
+            for (auto& t : set.sizes) destroy(*t);
         for (auto& [k, t] : texts_) destroy(t);
         for (auto& [k, f] : fonts_)
             if (f) TTF_CloseFont(f);
@@ -144,36 +148,83 @@ public:
         return size;
     }
 
+    // One set of rasterised sizes per SVG. While the camera zooms, frames draw from the sizes
+    // already made, scaled, so that a move never waits for the rasteriser; at rest each size
+    // is made once (or read from the raster cache) and kept while it is drawn.
     Texture* image(const std::string& path, float pixelW, float pixelH) override {
+        auto it = images_.find(path);
+        if (it == images_.end()) it = images_.emplace(path, ImageSet{}).first;
+        ImageSet& set = it->second;
+        if (set.missing) return nullptr;
         int bw = sizeBucket(pixelW), bh = sizeBucket(pixelH);
-        std::string key = path + "|" + std::to_string(bw) + "x" + std::to_string(bh);
-        auto it = images_.find(key);
-        if (it != images_.end()) {
-            it->second.lastUsed = frame_;
-            return it->second.tex ? &it->second : nullptr;
+        Texture* nearest = nullptr;
+        double nearestGap = 0;
+        for (auto& t : set.sizes) {
+            if (t->bw == bw && t->bh == bh) {
+                t->lastUsed = frame_;
+                return t.get();
+            }
+            // Scaling down looks better than scaling up: larger sizes count as nearer.
+            double gap = std::abs(std::log(static_cast<double>(t->bw) / bw)) * (t->bw >= bw ? 1.0 : 2.0);
+            if (!nearest || gap < nearestGap) {
+                nearest = t.get();
+                nearestGap = gap;
+            }
         }
-        Texture t;
+        if (nearest && reuseScaled_) {
+            nearest->lastUsed = frame_;
+            return nearest;
+        }
         std::string full = resolve_(path);
         if (full.empty()) {
             warnOnce("Missing image " + path);
-        } else if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, bw, bh);
-            SDL_RWclose(rw);
-            if (s) {
-                t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-                t.w = s->w;
-                t.h = s->h;
-                t.opaque = isOpaque(s);
-                t.serial = nextSerial_++;
-                SDL_FreeSurface(s);
-                if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            } else {
-                warnOnce("Cannot read image " + path + ": " + IMG_GetError());
-            }
+            set.missing = true;
+            return nullptr;
         }
-        t.lastUsed = frame_;
-        auto& slot = images_[key] = t;
-        return slot.tex ? &slot : nullptr;
+        double t0 = secondsNow();
+        SDL_Surface* s = loadRaster(set, full, bw, bh);
+        if (!s) {
+            if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+                s = IMG_LoadSizedSVG_RW(rw, bw, bh);
+                SDL_RWclose(rw);
+            }
+            if (!s) {
+                warnOnce("Cannot read image " + path + ": " + IMG_GetError());
+                set.missing = true;
+                return nullptr;
+            }
+            ++stats_.rasterised;
+            storeRaster(set, s, bw, bh);
+        } else {
+            ++stats_.rasterCacheReads;
+        }
+        auto t = std::make_unique<Texture>();
+        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
+        t->w = s->w;
+        t->h = s->h;
+        t->bw = bw;
+        t->bh = bh;
+        t->opaque = isOpaque(s);
+        t->serial = nextSerial_++;
+        t->lastUsed = frame_;
+        SDL_FreeSurface(s);
+        stats_.rasterSeconds += secondsNow() - t0;
+        if (!t->tex) return nullptr;
+        SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+        set.sizes.push_back(std::move(t));
+        return set.sizes.back().get();
+    }
+
+    void reuseScaledImages(bool on) override { reuseScaled_ = on; }
+    void setRasterCache(const std::string& folder) override { rasterCache_ = folder; }
+    DrawStats stats() const override {
+        DrawStats d = stats_;
+        d.textBuilds = textBuilds_;
+        d.textureBytes = 0;
+        for (auto& [k, set] : images_)
+            for (auto& t : set.sizes) d.textureBytes += static_cast<size_t>(t->w) * t->h * 4;
+        for (auto& [k, t] : texts_) d.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
+        return d;
     }
 
     Texture* text(const std::string& utf8, const TextStyle& st) override {
@@ -270,16 +321,20 @@ public:
     void trimCache() override {
         // Labels ask for their texture every frame, so an entry unused for a few seconds
         // belongs to a text that has changed or gone.
-        for (auto* cache : {&images_, &texts_}) {
-            for (auto it = cache->begin(); it != cache->end();) {
-                if (frame_ - it->second.lastUsed > 300) {
-                    destroy(it->second);
-                    it = cache->erase(it);
-                } else {
-                    ++it;
-                }
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (frame_ - it->second.lastUsed > 300) {
+                destroy(it->second);
+                it = texts_.erase(it);
+            } else {
+                ++it;
             }
         }
+        for (auto& [k, set] : images_)
+            std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
+                if (frame_ - t->lastUsed <= 300) return false;
+                destroy(*t);
+                return true;
+            });
     }
 
     long textBuilds() const { return textBuilds_; }
@@ -591,7 +646,90 @@ private:
     uint64_t nextSerial_ = 1;
     long frame_ = 0;
     long textBuilds_ = 0;
-    std::unordered_map<std::string, Texture> images_, texts_;
+    struct ImageSet {
+        std::vector<std::unique_ptr<Texture>> sizes;
+        uint64_t hash = 0;  // of the SVG's bytes; 0 until read
+        bool missing = false;
+    };
+
+    static double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+    // The raster cache keeps rasterised pixels under the SVG's content hash and size, so that
+    // a later start reads them instead of rasterising again, and a changed SVG is never
+    // mistaken for its old picture.
+    std::string rasterFile(ImageSet& set, const std::string& full, int bw, int bh) {
+        if (rasterCache_.empty()) return {};
+        if (set.hash == 0) {
+            std::ifstream in(full, std::ios::binary);
+            uint64_t h = 1469598103934665603ull;
+            char buf[65536];
+            while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+                for (std::streamsize i = 0; i < in.gcount(); ++i) {
+                    h ^= static_cast<unsigned char>(buf[i]);
+                    h *= 1099511628211ull;
+                }
+                if (!in) break;
+            }
+            set.hash = h == 0 ? 1 : h;
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(set.hash), bw, bh);
+        return rasterCache_ + "/" + name;
+    }
+
+    struct RasterHeader {
+        char magic[4];
+        uint32_t format, w, h;
+    };
+
+    SDL_Surface* loadRaster(ImageSet& set, const std::string& full, int bw, int bh) {
+        std::string file = rasterFile(set, full, bw, bh);
+        if (file.empty()) return nullptr;
+        std::ifstream in(file, std::ios::binary);
+        RasterHeader hd{};
+        if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
+            hd.w == 0 || hd.h == 0 || hd.w > 8192 || hd.h > 8192)
+            return nullptr;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(hd.w), static_cast<int>(hd.h), 32, hd.format);
+        if (!s) return nullptr;
+        for (int y = 0; y < s->h; ++y)
+            if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(hd.w) * 4)) {
+                SDL_FreeSurface(s);
+                return nullptr;  // cut short: rasterised again and rewritten
+            }
+        return s;
+    }
+
+    void storeRaster(ImageSet& set, SDL_Surface* s, int bw, int bh) {
+        if (rasterCache_.empty() || s->format->BytesPerPixel != 4) return;
+        std::string file = rasterFile(set, "", bw, bh);
+        std::error_code ec;
+        std::filesystem::create_directories(rasterCache_, ec);
+        // Written aside and renamed, so that a reader never sees half a file.
+        std::string part = file + "." + std::to_string(SDL_GetTicks64()) + "-" +
+                           std::to_string(reinterpret_cast<uintptr_t>(s) & 0xffffff) + ".part";
+        {
+            std::ofstream out(part, std::ios::binary);
+            RasterHeader hd{{'T', 'W', 'P', 'X'}, s->format->format, static_cast<uint32_t>(s->w),
+                            static_cast<uint32_t>(s->h)};
+            out.write(reinterpret_cast<const char*>(&hd), sizeof hd);
+            for (int y = 0; y < s->h; ++y)
+                out.write(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(s->w) * 4);
+            if (!out) {
+                out.close();
+                std::filesystem::remove(part, ec);
+                return;
+            }
+        }
+        std::filesystem::rename(part, file, ec);
+        if (ec) std::filesystem::remove(part, ec);
+    }
+
+    std::unordered_map<std::string, ImageSet> images_;
+    std::unordered_map<std::string, Texture> texts_;
+    bool reuseScaled_ = false;
+    std::string rasterCache_;
+    DrawStats stats_;
     std::unordered_map<std::string, Vec2> sizes_, measures_;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> warned_;

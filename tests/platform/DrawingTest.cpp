@@ -1,0 +1,165 @@
+// Drawing with the off-screen backend: camera moves draw from art already rasterised, a frame
+// that shows nothing new is not drawn again, and the scene's passes keep their order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestEngine.h"
+#include "platform/Graphics.h"
+#include "platform/Sprite.h"
+
+using namespace tw;
+using tw::test::TestEngine;
+
+namespace {
+
+struct Stage {
+    Camera* cam = nullptr;
+    std::vector<SpriteRenderer*> sprites;
+};
+
+// The shop's three large backgrounds, seen by one camera.
+Stage buildStage(TestEngine& t) {
+    Stage st;
+    t.build([&](Scene& s) {
+        st.cam = &s.createObject("cam").addComponent<Camera>();
+        st.cam->orthographicSize = 6;
+        const char* art[] = {"sprites/shop/street.svg", "sprites/shop/wall.svg", "sprites/shop/floor.svg"};
+        float y = 2;
+        for (const char* a : art) {
+            auto& o = s.createObject(a);
+            o.transform.localPosition = {0, y, 0};
+            y -= 2;
+            auto& sr = o.addComponent<SpriteRenderer>();
+            sr.sprite = a;
+            sr.size = {24, 8};
+            st.sprites.push_back(&sr);
+        }
+    });
+    return st;
+}
+
+long made(Graphics& g) { return g.stats().rasterised + g.stats().rasterCacheReads; }
+
+}  // namespace
+
+TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    auto frame = [&] {
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+    };
+    frame();
+    long atRest = made(g);
+    ASSERT_EQ(atRest, 3) << "each background is rasterised once at the resting size";
+
+    // Out to the shop's view and in to a chair close-up, one frame at a time.
+    std::vector<float> sizes;
+    for (int i = 1; i <= 40; ++i) sizes.push_back(6 + 4.5f * i / 40);
+    for (int i = 1; i <= 60; ++i) sizes.push_back(10.5f - 7.5f * i / 60);
+    for (float size : sizes) {
+        st.cam->orthographicSize = size;
+        frame();
+        EXPECT_EQ(made(g), atRest) << "rasterised during the move at size " << size;
+        EXPECT_TRUE(g.lastFrameDrawn()) << "a moving frame is drawn";
+    }
+
+    // Once the camera stands still, the close-up gets art of its own size, once.
+    frame();
+    EXPECT_EQ(made(g), atRest + 3);
+    frame();
+    EXPECT_EQ(made(g), atRest + 3);
+}
+
+TEST(Drawing, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    auto frame = [&] {
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+        return g.lastFrameDrawn();
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    EXPECT_FALSE(frame());
+    st.sprites[1]->object().transform.localPosition.x += 0.5f;
+    EXPECT_TRUE(frame()) << "a moved sprite";
+    EXPECT_FALSE(frame());
+    st.sprites[2]->color = st.sprites[2]->color.withAlpha(0.5f);
+    EXPECT_TRUE(frame()) << "a faded sprite";
+    g.invalidate();
+    EXPECT_TRUE(frame()) << "a window uncovered";
+    EXPECT_FALSE(frame());
+}
+
+namespace {
+
+// Logs its passes; on its next update it may enable others.
+struct PassLog : Component {
+    PassLog(std::vector<std::string>* l, std::string t) : log(l), tag(std::move(t)) {}
+    std::vector<std::string>* log;
+    std::string tag;
+    std::vector<Component*> enableOnUpdate;
+    void start() override { log->push_back(tag + ":start"); }
+    void update() override {
+        log->push_back(tag + ":update");
+        for (auto* c : std::exchange(enableOnUpdate, {})) c->setEnabled(true);
+    }
+    void lateUpdate() override { log->push_back(tag + ":late"); }
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST(Lifecycle, PassesKeepCreationOrderWhenComponentsComeAndGoMidFrame) {
+    TestEngine t;
+    Log log;
+    PassLog *a = nullptr, *b = nullptr, *c = nullptr, *late = nullptr;
+    t.build([&](Scene& s) {
+        a = &s.createObject("a").addComponent<PassLog>(&log, "a");
+        b = &s.createObject("b").addComponent<PassLog>(&log, "b");
+        c = &s.createObject("c").addComponent<PassLog>(&log, "c");
+        late = &s.createObject("d").addComponent<PassLog>(&log, "d");
+        late->setEnabled(false);  // never started yet
+    });
+    t.frames(1);
+    EXPECT_EQ(log, (Log{"a:start", "b:start", "c:start", "a:update", "b:update", "c:update", "a:late",
+                        "b:late", "c:late"}));
+    a->setEnabled(false);
+    c->setEnabled(false);
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (Log{"b:update", "b:late"}));
+
+    // b enables a (made earlier) and c (made later) during the update pass: c is updated in
+    // that same pass, a from the next frame; the late pass has them all.
+    b->enableOnUpdate = {a, c};
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (Log{"b:update", "c:update", "a:late", "b:late", "c:late"}));
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (Log{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+
+    // One never started, enabled mid-pass, starts at the next frame and takes its place.
+    b->enableOnUpdate = {late};
+    log.clear();
+    t.frames(2);
+    EXPECT_EQ(log, (Log{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late", "d:start", "a:update",
+                        "b:update", "c:update", "d:update", "a:late", "b:late", "c:late", "d:late"}));
+
+    // Disabled and enabled again, a component takes its old place in the order.
+    b->setEnabled(false);
+    t.frames(1);
+    b->setEnabled(true);
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (Log{"a:update", "b:update", "c:update", "d:update", "a:late", "b:late", "c:late", "d:late"}));
+}
