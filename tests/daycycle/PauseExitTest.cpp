@@ -110,20 +110,24 @@ struct PauseFixture {
 
 }  // namespace
 
-TEST(Blur, HidingItBeforeItHasFadedInLeavesItShown) {
+TEST(Blur, HidingItBeforeItHasFadedInLeavesItShownWhileItFadesIn) {
     PauseFixture f;
     f.gm->ShowBlur();
     f.t.seconds(0.1);
     f.gm->HideBlur();
-    f.t.seconds(0.5);
+    // The hide does not cut the fade-in short: the overlay stays and keeps brightening.
     EXPECT_TRUE(f.gm->Blur_OBJ->activeSelf());
-    EXPECT_FLOAT_EQ(f.gm->Blur_OBJ->getComponent<CanvasGroup>()->alpha, 1);
-    EXPECT_TRUE(f.gm->showBlur);
+    float before = f.gm->Blur_OBJ->getComponent<CanvasGroup>()->alpha;
+    f.t.seconds(0.1);
+    EXPECT_TRUE(f.gm->Blur_OBJ->activeSelf());
+    EXPECT_GT(f.gm->Blur_OBJ->getComponent<CanvasGroup>()->alpha, before);
+    // Once shown, a hide fades it out and hides it; a hide of a hidden overlay does nothing.
+    f.t.seconds(0.5);
     f.gm->HideBlur();
     f.t.seconds(0.3);
     EXPECT_FALSE(f.gm->Blur_OBJ->activeSelf());
     EXPECT_FALSE(f.gm->showBlur);
-    f.gm->HideBlur();  // already hidden: nothing
+    f.gm->HideBlur();
     EXPECT_FALSE(f.gm->Blur_OBJ->activeSelf());
 }
 

@@ -3,6 +3,7 @@
 // their active flag, labels their text, enums the name of their member.
 #include <nlohmann/json.hpp>
 
+#include "customers/Customerbehavior.h"
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/doorSignRotate.h"
@@ -50,6 +51,14 @@ int shownLevel(const std::array<SceneObject*, 4>& pictures) {
     return 0;
 }
 
+// True while a customer sits waiting on waiting chair n.
+bool waitingOn(int n) {
+    if (!Engine::get().hasScene()) return false;
+    for (auto* c : Engine::get().scene().findObjectsOfType<Customerbehavior>())
+        if (c->whichWaitchair == n && c->whatishedoing == Whatishedoing::Waiting) return true;
+    return false;
+}
+
 void dumpChairs() {
     Engine::get().addDumpProvider("WaitChair", [] {
         nlohmann::json list = nlohmann::json::array();
@@ -64,7 +73,8 @@ void dumpChairs() {
                              {"Title_TMP", text(c->Title_TMP)},
                              {"WaitChairUnlocked_obj", active(c->WaitChairUnlocked_obj)},
                              {"picture", shownLevel(c->LVl_chair_obj)},
-                             {"shopPicture", shownLevel(c->Shop_LVl_chair_obj)}};
+                             {"shopPicture", shownLevel(c->Shop_LVl_chair_obj)},
+                             {"customerWaiting", waitingOn(n)}};
             addButton(j, *c);
             list.push_back(j);
         }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Closing the window between days keeps a barber skill just bought in the barber menu; the exit
+# button shows its panel, saves, and quits two seconds later with exit code 0; the next start
+# finds what it saved.
+set -euo pipefail
+game="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+{
+  cat <<'SCN'
+wait 2.8
+tap MainMenu.BTN_StartGame
+wait 1
+tap GameDifficulty.BTN_Right_GM
+SCN
+  # Three automatic days give the barber his first level and skill point.
+  cat "$here/lib/earn_day.scn" "$here/lib/earn_day.scn" "$here/lib/earn_day.scn"
+  cat <<'SCN'
+tap Barber[1].BTN_CallBarberMenu
+wait 0.5
+expect BarberChar[0].SkillPoints > 0
+tap barberMenu.BTN_LevelUP_CuttingEdge
+expect BarberChar[0].cuttingEdgeLVL == 1
+tap barberMenu.BarberMenu_MoveOUT
+wait 0.5
+close
+echo still running after the window closed
+SCN
+} > "$dir/close.scn"
+# The game is made by a first short run, so that the barber's keys written later are the ones
+# every following run reads.
+printf 'wait 2.8\nquit\n' > "$dir/make.scn"
+"$game" --headless --seed 7 --fresh-data --data-dir "$dir" --script "$dir/make.scn" > /dev/null
+out="$("$game" --headless --seed 7 --data-dir "$dir" --script "$dir/close.scn" 2>&1)" ||
+  { echo "$out"; echo "closing the window did not end the run cleanly"; exit 1; }
+if grep -q "still running" <<<"$out"; then echo "the game went on after its window closed"; exit 1; fi
+
+cat > "$dir/exit.scn" <<'SCN'
+wait 2.8
+expect BarberChar[0].cuttingEdgeLVL == 1
+tap MainMenu.BTN_StartGame
+wait 1
+expect BackKey.nextAction == Exit
+tap ExistGame.Exit
+expect ExistGame.panel == true
+expect ExistGame.UIText == "Saving your barbershop..."
+wait 1.9
+echo still saving
+wait 0.2
+echo still running after the exit
+SCN
+set +e
+out="$("$game" --headless --seed 7 --data-dir "$dir" --script "$dir/exit.scn" 2>&1)"
+code=$?
+set -e
+[[ $code -eq 0 ]] || { echo "$out"; echo "the exit ended with code $code"; exit 1; }
+grep -q "still saving" <<<"$out" || { echo "$out"; echo "the game quit before two seconds"; exit 1; }
+if grep -q "still running after the exit" <<<"$out"; then echo "the game did not quit after two seconds"; exit 1; fi
+
+cat > "$dir/again.scn" <<'SCN'
+wait 2.8
+expect BarberChar[0].cuttingEdgeLVL == 1
+expect PlayerDays.CurrentDay_val == 4
+expect playerLVL.PlayerLVL_val >= 2
+SCN
+"$game" --headless --seed 7 --data-dir "$dir" --script "$dir/again.scn"
+echo "window close and exit both kept the game"
