@@ -367,7 +367,7 @@ void Barber::floatText(SceneObject* obj, const std::string& text, bool good) {
     if (!obj) return;
     if (auto* t = obj->getComponent<WorldText>()) {
         t->text = text;
-        t->color = good ? TWcolors::Green_color : TWcolors::Red1_color;
+        t->color = good ? TWcolors::MoneyGood_color : TWcolors::MoneyBad_color;
     }
     if (auto* anim = obj->getComponent<Animator>()) anim->setTrigger("play");
 }

@@ -282,6 +282,8 @@ void Engine::drawWorld(Graphics& g) {
             if (st.pixelSize < 3) continue;
             st.bold = wt.bold;
             st.color = wt.color.withAlpha(1);
+            st.outline = wt.outline * std::abs(sc.y) * ppu;
+            st.outlineColor = wt.outlineColor;
             Texture* t = g.text(wt.text, st);
             if (!t) continue;
             Vec2 ts = g.textureSize(t);

@@ -37,6 +37,8 @@ public:
     std::string sortingLayer = "Default";
     int orderInLayer = 0;
     float maxWidth = 0;  // world units; a longer text is drawn narrower and lower to fit
+    float outline = 0;   // world units; an outline keeps a text readable over any scenery
+    Color outlineColor = Color::hex(0x173536);
 };
 
 // Sorts every sprite below it as one block at its own layer and order, so that a person made

@@ -61,6 +61,9 @@ Rect RectTransform::localRect() const {
 }
 
 Rect RectTransform::canvasRect() const {
+    // A screen cover stays the whole screen whatever its parents do: the dimming behind a
+    // panel that grows from the middle covers everything from the start.
+    if (fillsScreen) return gShape.full();
     // Walk up: each level places the rect inside its parent and scales it about its pivot.
     Rect r = localRect();
     const SceneObject* o = &object();

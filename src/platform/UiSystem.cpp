@@ -349,13 +349,18 @@ void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r
     st.outline = label.outline * ctx.s * sy;
     st.outlineColor = label.outlineColor;
     st.lineSpacing = label.lineSpacing;
+    float fit = 1;
     if (label.minFontSize > 0) {
         float minPx = label.minFontSize * ctx.s * sy;
+        Vec2 m = ctx.g.measureText(label.text, st);
         for (int i = 0; i < 24 && st.pixelSize > minPx; ++i) {
-            Vec2 m = ctx.g.measureText(label.text, st);
             if (m.x <= dst.w + 0.5f && m.y <= dst.h + 0.5f) break;
             st.pixelSize = std::max(minPx, st.pixelSize * 0.92f);
+            m = ctx.g.measureText(label.text, st);
         }
+        // A single word still too wide at the smallest size (long words in some languages)
+        // is narrowed a little rather than run into its neighbours.
+        if ((!label.wrap || m.y <= st.pixelSize * 1.6f) && m.x > dst.w + 0.5f) fit = std::max(0.75f, dst.w / m.x);
     }
     Texture* t = ctx.g.text(label.text, st);
     if (!t) return;
@@ -370,6 +375,11 @@ void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r
     float w = ts.x * squeeze;
     float cx = dst.x + dst.w / 2;
     x = cx + (x - cx) * squeeze;
+    if (fit < 1) {
+        float narrow = w * fit;
+        x += label.hAlign == HAlign::Left ? 0 : label.hAlign == HAlign::Center ? (w - narrow) / 2 : w - narrow;
+        w = narrow;
+    }
     ctx.g.draw(t, {0, 0, ts.x, ts.y}, {x, y, w, ts.y}, k);
 }
 

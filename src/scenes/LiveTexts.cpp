@@ -8,7 +8,8 @@ namespace tw {
 
 void LiveTexts::update() {
     const Words& w = currentWords();
-    if (reportTitle) reportTitle->text = w.dayCompleted_txt;
+    // The offer beside the report already says the day is complete; the report is the shop's.
+    if (reportTitle) reportTitle->text = w.YourBarbershop;
     if (mat) mat->text = w.welcome_txt;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
+
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
@@ -43,7 +45,7 @@ TextLabel& label(SceneObject& obj, const std::string& text, float size, Color co
     auto& l = obj.addComponent<TextLabel>();
     l.text = text;
     l.fontSize = size;
-    l.minFontSize = size * 0.55f;
+    l.minFontSize = std::min(size, std::max(kTextFloor, size * 0.55f));
     l.color = color;
     l.bold = bold;
     return l;

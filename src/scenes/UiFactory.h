@@ -14,6 +14,10 @@ class SceneObject;
 
 namespace ui {
 
+// The smallest text size, in canvas units: what still reads on a six-inch phone held at arm's
+// length. Labels may shrink to fit their rect, never below it.
+inline constexpr float kTextFloor = 22;
+
 // The interface's names for the game's palette.
 inline constexpr Color kCream = TWcolors::Cream_color;
 inline constexpr Color kInk = TWcolors::Ink_color;

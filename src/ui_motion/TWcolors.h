@@ -16,6 +16,10 @@ struct TWcolors {
     static constexpr Color Cream_color = Color::hex(0xfbf1dc);
     static constexpr Color Ink_color = Color::hex(0x2b2420);
     static constexpr Color Brass_color = Color::hex(0xe0a33a);
+    // Money floating up over the shop, drawn with a dark outline: light enough to stand out
+    // inside it.
+    static constexpr Color MoneyGood_color = Color::hex(0x7ee08f);
+    static constexpr Color MoneyBad_color = Color::hex(0xff7a66);
 };
 
 }  // namespace tw

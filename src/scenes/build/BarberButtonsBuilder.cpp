@@ -43,8 +43,10 @@ void buildPlayFace(Barber& b, SceneObject& slot, int n) {
     b.barberName_TMP->outline = 1.5f;
     b.barberName_TMP->outlineColor = kNameOutline;
     SceneObject& lvlObj = ui::rect(playStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
-    b.barberLvl_TMP = &ui::label(lvlObj, "", 22, ui::kBrass);
+    b.barberLvl_TMP = &ui::label(lvlObj, "", 22, TWcolors::Yellow1_color);
     b.barberLvl_TMP->hAlign = HAlign::Left;
+    b.barberLvl_TMP->outline = 1.5f;
+    b.barberLvl_TMP->outlineColor = kNameOutline;
     SceneObject& icoObj = ui::rect(playStuff, "ico_icon", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
     auto& ico = ui::image(icoObj, b.Next_spr);
     ico.preserveAspect = true;
@@ -77,8 +79,10 @@ void buildStoreFace(Barber& b, SceneObject& slot, int n) {
     storeNameLabel.outline = 1.5f;
     storeNameLabel.outlineColor = kNameOutline;
     SceneObject& storeLvl = ui::rect(storeStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
-    auto& storeLvlLabel = ui::label(storeLvl, "", 22, ui::kBrass);
+    auto& storeLvlLabel = ui::label(storeLvl, "", 22, TWcolors::Yellow1_color);
     storeLvlLabel.hAlign = HAlign::Left;
+    storeLvlLabel.outline = 1.5f;
+    storeLvlLabel.outlineColor = kNameOutline;
     SceneObject& storeIcon = ui::rect(storeStuff, "Icon", {1, 0.5f}, {-18, -4}, {66, 66}, {1, 0.5f});
     ui::image(storeIcon, "sprites/ui/icon_star.svg").preserveAspect = true;
     b.storeName_TMP = &storeNameLabel;

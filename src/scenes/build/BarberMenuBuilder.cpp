@@ -44,7 +44,7 @@ void buildNumbers(SceneObject& bm, barberMenu& bmenu) {
     SceneObject& points = ui::rect(bm, "SkillPoints", kTopLeft, {190, 148}, {120, 40}, {0, 0});
     ui::image(points, "sprites/ui/icon_star.svg").preserveAspect = true;
     SceneObject& pointsText = ui::rect(points, "Text", kCenter, {0, 3}, {40, 24});
-    bmenu.barberMenu_SkillPoints_TMP = &ui::label(pointsText, "0", 18, ui::kTealDark);
+    bmenu.barberMenu_SkillPoints_TMP = &ui::label(pointsText, "0", 22, ui::kTealDark);
     bmenu.Skillpoint_obj = &stretchLabel(*bmenu.barberMenu_SkillPoints_TMP);
     SceneObject& other = ui::rect(bm, "OtherSkills", kTopLeft, {24, 192}, {420, 36}, {0, 0});
     bmenu.otherSkills_TMP = &ui::label(other, "", 26, ui::kTealDark);
@@ -73,7 +73,7 @@ void buildSkillRow(SceneObject& bm, barberMenu& bmenu, const SkillRow& r, int i)
     *r.progress = &ui::label(prog, "", 22, ui::kBrass);
     (*r.progress)->hAlign = HAlign::Left;
     SceneObject& sub = ui::rect(row, "Sub", kTopLeft, {78, 38}, {230, 26}, {0, 0});
-    *r.sub = &ui::label(sub, "", 18, ui::kCream, false);
+    *r.sub = &ui::label(sub, "", 22, ui::kCream, false);
     (*r.sub)->hAlign = HAlign::Left;
     *r.bar = &ui::progressBar(row, "Bar", kTopLeft, {78, 70}, {220, 14}, true, 0.6f, {0, 0});
     auto buy = ui::textButton(row, "Buy", {1, 0.5f}, {-64, 0}, {104, 70}, "sprites/ui/button_accent.svg", "", 26);

@@ -50,7 +50,10 @@ SceneObject& buildFloatingText(ShopBuild& b, Vec2 seat, int k) {
     SceneObject& ft = b.scene.createObject(k == 0 ? "FloatingPayment" : "FloatingTip");
     ft.transform.localPosition = b.world({seat.x, seat.y + 1.9f + 0.35f * k, 0});
     auto& text = ft.addComponent<WorldText>();
-    text.size = 0.32f * b.worldScale;
+    // Large and outlined: the money is the point of the whole haircut, and it rises over
+    // cream walls, teal panels and people alike.
+    text.size = 0.44f * b.worldScale;
+    text.outline = 0.05f * b.worldScale;
     text.sortingLayer = "Front";
     text.orderInLayer = 20;
     text.color = Color::hex(0x2f8f5b, 0);

@@ -34,11 +34,15 @@ void buildPause(ShopBuild& b) {
 
 void buildWarning(ShopBuild& b) {
     auto& warn = b.scene.createObject("warningMessage").addComponent<warningMessage>();
-    SceneObject& wPanel = ui::rect(*b.canvas, "WarningPanel", kCenter, {0, 0}, {600, 360});
-    ui::group(wPanel);
-    wPanel.setActive(false);
-    wPanel.transform.localScale = {0, 0, 0};
-    warn._gameObject_obj = &wPanel;
+    // The panel pops up over a dimmed screen: the dimming covers the screen at once and fades
+    // with the panel, while the box grows from the middle.
+    SceneObject& wCover = ui::screenCover(*b.canvas, "WarningPanel");
+    ui::group(wCover);
+    ui::image(wCover, "sprites/ui/blur_overlay.svg");
+    wCover.setActive(false);
+    wCover.transform.localScale = {0, 0, 0};
+    warn._gameObject_obj = &wCover;
+    SceneObject& wPanel = ui::rect(wCover, "Box", kCenter, {0, 0}, {600, 360});
     ui::image(wPanel, "sprites/ui/panel.svg", ui::kWhite, 48);
     SceneObject& wHead = ui::rect(wPanel, "Header", kTop, {0, 26}, {540, 56}, {0.5f, 0});
     warn.headerText_TMP = &ui::label(wHead, "", 40, Color::hex(0xc0392b));

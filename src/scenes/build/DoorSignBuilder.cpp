@@ -21,15 +21,20 @@ SceneObject& buildFace(SceneObject& faces, const std::string& name, Color accent
     mid = &ui::label(m, "", 10, ui::kInk, false);
     SceneObject& b = ui::rect(f, name + "Bot", kTop, {0, 41}, {90, 34}, {0.5f, 0});
     bot = &ui::label(b, "", 24, accent);
+    // The sign is shown about three times its size, so its letters may shrink further than
+    // the interface's floor and still read large.
+    for (TextLabel* l : {top, mid, bot}) l->minFontSize = l->fontSize * 0.55f;
     return f;
 }
 
 }  // namespace
 
 void buildDoorSign(ShopBuild& b) {
-    SceneObject& sign = ui::rect(*b.canvas, "DoorSign", kTop, {0, 250}, {100, 84});
-    auto& signComp = sign.addComponent<doorSignRotate>();
+    // From the middle of the screen, where the shop is: the sign hangs on the wall beside the
+    // doors, never over the doorway the first customers walk through.
     SceneData sd = b.shop.at("doorSign");
+    SceneObject& sign = ui::rect(*b.canvas, "DoorSign", kCenter, sd.at("position").vec2(), {100, 84});
+    auto& signComp = sign.addComponent<doorSignRotate>();
     signComp.rotationSpeed = sd.number("rotationSpeed");
     signComp.openPos = sd.number("openPos");
     signComp.closePos = sd.number("closePos");

@@ -38,7 +38,7 @@ void buildReportPanel(ShopBuild& b, gameOverPanel& over) {
     gm.currentLVL_TMP = &ui::label(rLevel, "", 26, ui::kInk);
     over.XP_Bar_img = &ui::progressBar(report, "XPBar", kTop, {0, 290}, {360, 26}, false, 0.8f, {0.5f, 0});
     SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 320}, {300, 26}, {0.5f, 0});
-    gm.XP_TMP = &ui::label(rXp, "", 20, ui::kInk, false);
+    gm.XP_TMP = &ui::label(rXp, "", 22, ui::kInk, false);
     auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -62}, 92,
                                 "sprites/ui/button_round.svg", "sprites/ui/icon_check.svg");
     close.button->bind(&gm, &GameManager::BTN_Report_Close, "GameManager.BTN_Report_Close");
@@ -68,7 +68,7 @@ void buildOffer(ShopBuild& b, gameOverPanel& over) {
     over.Claim_text = claim.label;
     SceneObject& oTimer = ui::rect(offer, "Timer", kBottom, {0, -18}, {360, 30}, {0.5f, 1});
     over.Timer_text = &ui::label(oTimer, "", 22, ui::kCream, false);
-    auto noThanks = ui::textButton(offer, "CloseButton", kBottom, {0, -16}, {200, 56}, "sprites/ui/button_grey.svg", "", 22);
+    auto noThanks = ui::textButton(offer, "CloseButton", kBottom, {0, -16}, {200, 56}, "sprites/ui/button_teal.svg", "", 24);
     noThanks.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
     noThanks.button->bind(&over, &gameOverPanel::BTN_CloseRewardPanel, "gameOverPanel.BTN_CloseRewardPanel");
     over.Nothanks_text = noThanks.label;

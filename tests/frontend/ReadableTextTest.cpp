@@ -1,0 +1,126 @@
+// Every label of the shop reads on a phone: no text is set, or may shrink, below the type
+// floor, and each label stands out from what it is drawn on by the contrast readers need
+// (4.5:1 for body text, 3:1 for large or bold text, against an outline where it has one).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "TestEngine.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "scenes/ShopScene.h"
+#include "scenes/UiFactory.h"
+
+using namespace tw;
+
+namespace {
+
+double luminance(Color c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Color a, Color b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The face colour of each interface picture that text is written on (the broad middle of
+// the picture, not its rim or shadow).
+const std::map<std::string, Color>& faceColours() {
+    static const std::map<std::string, Color> kFaces = {
+        {"sprites/ui/panel.svg", Color::hex(0xfbf0d9)},
+        {"sprites/ui/panel_dark.svg", Color::hex(0x123f3b)},
+        {"sprites/ui/button_teal.svg", Color::hex(0x2f968a)},
+        {"sprites/ui/barber_button.svg", Color::hex(0x2f968a)},
+        {"sprites/ui/button_round.svg", Color::hex(0x2f968a)},
+        {"sprites/ui/button_accent.svg", Color::hex(0xf29a3a)},
+        {"sprites/ui/button_round_accent.svg", Color::hex(0xf29a3a)},
+        {"sprites/ui/button_grey.svg", Color::hex(0xb3ada4)},
+        {"sprites/ui/clock_panel.svg", Color::hex(0xfbf0d9)},
+        {"sprites/ui/tool_button.svg", Color::hex(0xfbf0d9)},
+        {"sprites/ui/tool_button_busy.svg", Color::hex(0xd6d1c9)},
+        {"sprites/ui/floating_panel.svg", Color::hex(0x24170f)},
+        {"sprites/ui/icon_star.svg", Color::hex(0xffffff)},
+        {"sprites/ui/speech_bubble.svg", Color::hex(0xfbf0d9)},
+    };
+    return kFaces;
+}
+
+// What a label is drawn on: the nearest picture behind it, on its own object or above it.
+// Empty when the label sits straight on the shop or nothing is known of the picture.
+struct Backdrop {
+    bool known = false;
+    Color colour;
+    std::string what;
+};
+
+Backdrop backdropOf(const SceneObject& label) {
+    for (const SceneObject* o = &label; o; o = o->parent()) {
+        auto* img = o->getComponent<UIImage>();
+        if (!img) continue;
+        if (img->sprite.empty()) return {true, img->color, o->name + " (plain colour)"};
+        auto it = faceColours().find(img->sprite);
+        if (it != faceColours().end()) return {true, it->second, img->sprite};
+        return {false, {}, img->sprite};
+    }
+    return {false, {}, "the shop behind"};
+}
+
+bool underObjectNamed(const SceneObject& o, const std::string& name) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p->name == name) return true;
+    return false;
+}
+
+class ReadableText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerGameScenes();
+        t.engine.loadScene("Shop");
+        t.seconds(2.8);
+    }
+    test::TestEngine t;
+};
+
+TEST_F(ReadableText, NoLabelIsSetOrShrinksBelowTheFloor) {
+    int checked = 0;
+    for (TextLabel* l : t.engine.scene().findObjectsOfType<TextLabel>(true)) {
+        // The door sign is drawn at about three times its rect; its letters are large.
+        if (underObjectNamed(l->object(), "DoorSign")) continue;
+        ++checked;
+        EXPECT_GE(l->fontSize, ui::kTextFloor) << l->object().name;
+        if (l->minFontSize > 0) EXPECT_GE(l->minFontSize, ui::kTextFloor) << l->object().name;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+TEST_F(ReadableText, EveryLabelStandsOutFromWhatItIsWrittenOn) {
+    int checked = 0;
+    for (TextLabel* l : t.engine.scene().findObjectsOfType<TextLabel>(true)) {
+        const SceneObject& o = l->object();
+        // An outline of a canvas unit and a half or more is a backdrop of the label's own: the
+        // letters must stand out from it or from the picture behind.
+        Backdrop back = backdropOf(o);
+        bool outlined = l->outline >= 1.5f;
+        if (outlined && (!back.known || contrast(l->color, l->outlineColor) > contrast(l->color, back.colour)))
+            back = {true, l->outlineColor, "its outline"};
+        if (!back.known) {
+            ADD_FAILURE() << o.name << " is written on " << back.what
+                          << ", whose colour this test does not know: add it, or give the label an outline";
+            continue;
+        }
+        ++checked;
+        bool large = l->fontSize >= 24 || (l->bold && l->fontSize >= 19);
+        double need = large ? 3.0 : 4.5;
+        EXPECT_GE(contrast(l->color, back.colour), need)
+            << o.name << " on " << back.what << " (" << (large ? "large" : "body") << " text)";
+    }
+    EXPECT_GT(checked, 40);
+}
+
+}  // namespace
