@@ -47,6 +47,8 @@ const std::map<std::string, Color>& faceColours() {
         {"sprites/ui/floating_panel.svg", Color::hex(0x24170f)},
         {"sprites/ui/icon_star.svg", Color::hex(0xffffff)},
         {"sprites/ui/speech_bubble.svg", Color::hex(0xfbf0d9)},
+        {"sprites/ui/shop_card.svg", Color::hex(0xfff8ea)},
+        {"sprites/ui/tab_button.svg", Color::hex(0xffffff)},
     };
     return kFaces;
 }
@@ -65,7 +67,11 @@ Backdrop backdropOf(const SceneObject& label) {
         if (!img) continue;
         if (img->sprite.empty()) return {true, img->color, o->name + " (plain colour)"};
         auto it = faceColours().find(img->sprite);
-        if (it != faceColours().end()) return {true, it->second, img->sprite};
+        if (it != faceColours().end()) {
+            // The picture is drawn tinted by the image's colour.
+            Color c = it->second;
+            return {true, {c.r * img->color.r, c.g * img->color.g, c.b * img->color.b, 1}, img->sprite};
+        }
         return {false, {}, img->sprite};
     }
     return {false, {}, "the shop behind"};

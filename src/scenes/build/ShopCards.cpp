@@ -67,12 +67,12 @@ ShopCard buildShopCard(ShopBuild& b, SceneObject& parent, const std::string& nam
     ui::image(card, "sprites/ui/shop_card.svg", ui::kWhite, 40).sliceScale = 0.6f;
     c.card = &card;
     SceneObject& title = ui::rect(card, "Title_TMP", kTop, {0, 12}, {size.x - 16, 28}, {0.5f, 0});
-    c.title = &ui::label(title, "", 20, ui::kTealDark);
-    c.title->minFontSize = 12;
+    c.title = &ui::label(title, "", 22, ui::kTealDark);
+    c.title->minFontSize = ui::kTextFloor;
     c.title->wrap = false;
     c.picture = &ui::rect(card, "Picture", kTop, {0, 42}, {size.x - 40, size.y - 124}, {0.5f, 0});
     SceneObject& level = ui::rect(card, "UpgradeLVL_TMP", kBottom, {0, -64}, {size.x - 20, 22}, {0.5f, 1});
-    c.level = &ui::label(level, "", 18, Color::hex(0x8a5a1e));
+    c.level = &ui::label(level, "", 22, Color::hex(0x8a5a1e));
 
     SceneObject& btnObj = ui::rect(card, "Buy", kBottom, {0, -10}, {size.x - 24, 52}, {0.5f, 1});
     auto& bg = ui::image(btnObj, "sprites/ui/button_accent.svg", ui::kWhite, 44);
@@ -99,14 +99,14 @@ ShopCard buildShopCard(ShopBuild& b, SceneObject& parent, const std::string& nam
     buy.AmountBTNtext_TMP = &ui::label(amountText, "", 24, ui::kCream);
     buy.AmountBTNtext_TMP->outline = 2;
     buy.AmountBTNtext_TMP->outlineColor = Color::hex(0x173536);
-    buy.AmountBTNtext_TMP->minFontSize = 14;
+    buy.AmountBTNtext_TMP->minFontSize = ui::kTextFloor;
     buy.buttonType_amount_obj = &amount;
 
     SceneObject& text = ui::rect(btnObj, "buttonType_text_obj", kLeft, {44, -2}, {size.x - 80, 40}, {0, 0.5f});
-    buy.UnlockedBTNtext_TMP = &ui::label(text, "", 20, ui::kCream);
+    buy.UnlockedBTNtext_TMP = &ui::label(text, "", 22, ui::kCream);
     buy.UnlockedBTNtext_TMP->outline = 2;
     buy.UnlockedBTNtext_TMP->outlineColor = Color::hex(0x173536);
-    buy.UnlockedBTNtext_TMP->minFontSize = 11;
+    buy.UnlockedBTNtext_TMP->minFontSize = ui::kTextFloor;
     buy.UnlockedBTNtext_TMP->wrap = false;
     buy.buttonType_text_obj = &text;
 

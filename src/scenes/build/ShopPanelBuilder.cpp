@@ -79,7 +79,7 @@ void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
         SceneObject& cap = ui::rect(tab, "Caption", kLeft, {66, 2}, {size.x - 76, 40}, {0, 0.5f});
         auto& label = ui::label(cap, "", 22, ui::kTealDark);
         label.hAlign = HAlign::Left;
-        label.minFontSize = 12;
+        label.minFontSize = ui::kTextFloor;
         label.wrap = false;
         captions.labels[i] = &label;
     }
@@ -230,7 +230,7 @@ void buildShopPanel(ShopBuild& b) {
     SceneObject& line = ui::rect(panel, "Collections_txt", kTopLeft, {36, 30}, {300, 34}, {0, 0});
     up.Collections_txt = &ui::label(line, "", 22, ui::kTealDark);
     up.Collections_txt->hAlign = HAlign::Left;
-    up.Collections_txt->minFontSize = 12;
+    up.Collections_txt->minFontSize = ui::kTextFloor;
     panel.setActive(false);
 }
 

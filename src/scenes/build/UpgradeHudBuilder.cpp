@@ -33,9 +33,9 @@ TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, const s
     img.preserveAspect = true;
     img.raycastTarget = false;
     SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {64, 8}, {72, 26}, {0, 0});
-    caption = &ui::label(cap, "", 18, ui::kInk, false);
+    caption = &ui::label(cap, "", 22, ui::kInk, false);
     caption->hAlign = HAlign::Left;
-    caption->minFontSize = 11;
+    caption->minFontSize = ui::kTextFloor;
     caption->wrap = false;
     SceneObject& val = ui::rect(block, "Value", kTopLeft, {64, 34}, {72, 40}, {0, 0});
     auto& value = ui::label(val, "", 32, ui::kTealDark);
@@ -52,7 +52,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     ui::image(hud, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
     up.UPgradeUI_HUD_OBJ = &hud;
 
-    up.DayUI_txt = &statBlock(hud, "Day", 20, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
+    up.DayUI_txt = &statBlock(hud, "Day", 22, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
     b.days->upgradeDay_TMP = up.DayUI_txt;
     up.PlayerLVL_txt = &statBlock(hud, "Level", 160, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
     b.level->upgradeLevel_TMP = up.PlayerLVL_txt;
@@ -66,7 +66,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {128, 56}, {0, 0.5f});
     auto& zarLabel = ui::label(zarObj, "0", 32, ui::kCream);
     zarLabel.hAlign = HAlign::Left;
-    zarLabel.minFontSize = 18;
+    zarLabel.minFontSize = ui::kTextFloor;
     up.Zar_tmptxt = &zarLabel;
     b.zar->upgradeZar_TMP = &zarLabel;
     b.zar->Zar_Upgrade_obj = &stretchLabel(zarLabel);
@@ -74,7 +74,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     GameDifficulty& mode = *b.mode;
     auto modeSel = ui::arrowSelector(hud, "GameMode", kLeft, {648, 0}, {200, 72}, 112, 22, 48, {0, 0.5f});
     mode.GameMode_txt_TMP = modeSel.label;
-    modeSel.label->minFontSize = 12;
+    modeSel.label->minFontSize = ui::kTextFloor;
     mode.stretchObject = &stretchLabel(*modeSel.label);
     modeSel.left.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
     modeSel.right.button->bind(&mode, &GameDifficulty::BTN_Right_GM, "GameDifficulty.BTN_Right_GM");
@@ -98,7 +98,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
         if (MainMenu::GET) MainMenu::GET->BTN_StartGame();
     };
     play.button->address = "MainMenu.BTN_StartGame";
-    play.label->minFontSize = 18;
+    play.label->minFontSize = ui::kTextFloor;
     up.Play_btn = play.button;
     up.play_upgrade_lang = play.label;
 }
@@ -115,7 +115,7 @@ void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     auto& capLabel = ui::label(caption, "", 24, ui::kCream);
     capLabel.outline = 2.5f;
     capLabel.outlineColor = Color::hex(0x173536);
-    capLabel.minFontSize = 14;
+    capLabel.minFontSize = ui::kTextFloor;
     up.shopButton_txt = &capLabel;
     auto& anim = shop.obj->addComponent<Animator>();
     float period = pulse.number("pulsePeriod"), amount = pulse.number("pulseScale");
@@ -155,7 +155,7 @@ void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     ui::image(icon, "sprites/ui/icon_exit.svg").preserveAspect = true;
     SceneObject& text = ui::rect(panel, "UIText", kTop, {0, 130}, {540, 90}, {0.5f, 0});
     auto& label = ui::label(text, "", 32, ui::kTealDark);
-    label.minFontSize = 18;
+    label.minFontSize = ui::kTextFloor;
     auto& panelTween = panel.addComponent<GUITween>();
     panelTween._gameObject = &panel;
     panelTween.canvasgroupA = &panelGroup;
