@@ -64,6 +64,9 @@ struct ShopBuild {
     // The item area of each page of the shop panel, by `whichShop` value: builders of shop
     // items put their cards here (see ShopCards.h).
     std::array<SceneObject*, 4> shopPages{};
+    // A 1280x720 frame at the middle of the screen holding the shop panel; panels that slide
+    // with it (the hairstyle catalogue) go here too, their slide targets measured from its left.
+    SceneObject* shopFrame = nullptr;
 
     // An art-unit position in the world.
     Vec3 world(Vec3 art) const { return art * worldScale; }

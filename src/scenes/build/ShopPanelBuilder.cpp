@@ -190,7 +190,11 @@ void buildAchievements(ShopBuild& b, SceneObject& page, UpgradeShop& up) {
 void buildShopPanel(ShopBuild& b) {
     SceneData layout = b.upgrade.at("shopPanel");
     UpgradeShop& up = *b.upgradeShop;
-    SceneObject& panel = ui::rect(*b.canvas, "ShopPannel", kLeft, {layout.number("closedX"), layout.number("y")},
+    // The slide targets are measured from the left of a 1280-wide frame kept at the middle of
+    // the screen, so the panel sits centred on a screen of any width.
+    SceneObject& frame = ui::rect(*b.canvas, "ShopFrame", kCenter, {0, 0}, {1280, 720});
+    b.shopFrame = &frame;
+    SceneObject& panel = ui::rect(frame, "ShopPannel", kLeft, {layout.number("closedX"), layout.number("y")},
                                   layout.at("size").vec2());
     ui::group(panel);
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;

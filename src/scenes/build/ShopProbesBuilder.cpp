@@ -1,6 +1,7 @@
 // What scripts can read of the upgrade view, the shop panel and its chairs, the exit routine and
 // the back key. Classes with several instances are arrays in scene order; scene objects show
 // their active flag, labels their text, enums the name of their member.
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "customers/Customerbehavior.h"
@@ -183,7 +184,29 @@ void dumpExitAndBack() {
 
 }  // namespace
 
+// A chair's stored level, for scripts that need a chair at a level they cannot afford to buy.
+void addLevelSetters() {
+    auto level = [](int& target, const std::string& v) -> std::string {
+        char* end = nullptr;
+        long n = std::strtol(v.c_str(), &end, 10);
+        if (end == v.c_str() || *end || n < 0 || n > 4) return "expected a level 0..4, got " + v;
+        target = static_cast<int>(n);
+        return "";
+    };
+    for (int n = 1; n <= 5; ++n)
+        Engine::get().addSetter("WaitChair[" + std::to_string(n) + "].WC_UpgradeLVL_val", [n, level](const std::string& v) {
+            WaitChair* c = WaitChairManager::GET ? WaitChairManager::GET->chair(n) : nullptr;
+            return c ? level(c->WC_UpgradeLVL_val, v) : std::string("no waiting chairs");
+        });
+    for (int n = 1; n <= 3; ++n)
+        Engine::get().addSetter("BarberChair[" + std::to_string(n) + "].BS_UpgradeLVL_val", [n, level](const std::string& v) {
+            BarberChair* c = BarberChairManager::GET ? BarberChairManager::GET->chair(n) : nullptr;
+            return c ? level(c->BS_UpgradeLVL_val, v) : std::string("no barber chairs");
+        });
+}
+
 void buildShopProbes(ShopBuild&) {
+    addLevelSetters();
     dumpChairs();
     dumpUpgradeView();
     dumpExitAndBack();
