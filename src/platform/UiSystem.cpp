@@ -96,6 +96,8 @@ void UiSystem::handlePointer(Scene& scene, const InputEvent& ev, Vec2 p) {
             hoverTarget = o;
             break;
         }
+    // A lifted finger hovers nothing, but its tap still lands on what was under it.
+    SceneObject* underPointer = hoverTarget;
     if (ev.kind == InputEvent::Kind::PointerUp && ev.pointerId != 0) hoverTarget = nullptr;
     if (hoverTarget != hovered_) {
         if (hovered_) {
@@ -140,7 +142,7 @@ void UiSystem::handlePointer(Scene& scene, const InputEvent& ev, Vec2 p) {
             if (auto* h = was->getComponent<PointerHandler>())
                 if (h->onUp) h->onUp();
         }
-        if (was && was == hoverTarget) {
+        if (was && was == underPointer) {
             if (auto* h = was->getComponent<PointerHandler>())
                 if (h->onClick) h->onClick();
             if (auto* b = was->getComponent<Button>())

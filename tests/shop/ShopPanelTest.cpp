@@ -10,6 +10,7 @@
 #include "shop/ShopPanel.h"
 #include "shop/TabButton.h"
 #include "shop/TabGroup.h"
+#include "scenes/UiFactory.h"
 #include "shop/UpgradeShop.h"
 
 using namespace tw;
@@ -194,4 +195,51 @@ TEST(ShopButton, PulsesWhileAnUpgradeIsAvailableAndRestsAfterAPurchase) {
     UpgradeShop::UpgradeAvailable = true;
     f.up->playButtonAnime();
     EXPECT_EQ(anim.currentState(), "Idle");
+}
+
+// The real pointer path: a mouse moving over a tab lights it, a touch has no hover and a tap
+// selects.
+TEST(ShopTabs, TheMouseHoversATabAndATouchOnlySelects) {
+    TestEngine t;
+    TabGroup* group = nullptr;
+    std::vector<TabButton*> tabs;
+    t.build([&](Scene& s) {
+        tw::test::addSounds(s, {"click_sfx"});
+        SceneObject& root = ui::canvas(s, "canvas", 0);
+        group = &root.addComponent<TabGroup>();
+        group->tabIdle = kIdle;
+        group->tabHover = kHover;
+        group->tabActive = kActive;
+        SceneObject& strip = ui::rect(root, "strip", {0, 0}, {0, 0}, {800, 100}, {0, 0});
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& tab = ui::rect(strip, "tab", {0, 0}, {i * 200.0f, 0}, {180, 80}, {0, 0});
+            ui::image(tab, "", kIdle);
+            auto& tb = tab.addComponent<TabButton>();
+            tb.tabGroup = group;
+            tb.GetShop = static_cast<whichShop>(i);
+            auto& pointer = tab.addComponent<PointerHandler>();
+            pointer.onEnter = [&tb] { tb.OnPointerEnter(); };
+            pointer.onExit = [&tb] { tb.OnPointerExit(); };
+            pointer.onClick = [&tb] { tb.OnPointerClick(); };
+            tabs.push_back(&tb);
+            group->objectToSwap.push_back(&ui::rect(root, "page", {0, 0}, {0, 200}, {10, 10}, {0, 0}));
+        }
+    });
+    t.frames(1);
+    auto input = [&](InputEvent::Kind k, Vec2 p, int id) {
+        t.engine.queueInput({k, p, "", id});
+        t.frames(1);
+    };
+    input(InputEvent::Kind::PointerMove, {290, 40}, 0);  // the mouse over tab 2
+    EXPECT_TRUE(same(tabs[1]->background->color, kHover));
+    input(InputEvent::Kind::PointerMove, {700, 40}, 0);  // and away
+    EXPECT_TRUE(same(tabs[1]->background->color, kIdle));
+    // A finger on tab 1: selected on release, and nothing stays lit after it lifts.
+    input(InputEvent::Kind::PointerDown, {90, 40}, 1);
+    input(InputEvent::Kind::PointerUp, {90, 40}, 1);
+    EXPECT_EQ(group->selectedTab, tabs[0]);
+    EXPECT_TRUE(same(tabs[0]->background->color, kActive));
+    EXPECT_TRUE(same(tabs[1]->background->color, kIdle));
+    EXPECT_TRUE(group->objectToSwap[0]->activeSelf());
+    EXPECT_FALSE(group->objectToSwap[1]->activeSelf());
 }
