@@ -2,6 +2,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +39,7 @@ void usage() {
         "  --size WxH         window (or off-screen frame) size in pixels\n"
         "  --safe-area L,T,R,B  canvas units kept clear at each edge (notches, rounded corners)\n"
         "  --bench            print timing figures (see scripts/bench)\n"
+        "  --bench-busy       the same with every chair open and a full queue\n"
         "  --help             this text\n");
 }
 
@@ -49,9 +54,30 @@ double wallSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// Prints the figures the benchmark script collects: start to first drawn frame, CPU time of
-// update and of draw per frame during an open day, and the wall time of a whole headless day.
-int runBenchmark(tw::Engine& engine, double launchedAt) {
+// Every allocation made through new, counted so that the benchmark can show what a steady
+// frame allocates.
+std::atomic<long> gAllocations{0};
+
+long peakMemoryKilobytes() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+// Prints the figures the benchmark script collects, as "name value" lines: start to first
+// drawn frame, the longest frame of the camera's move from the menu into the shop, CPU use of
+// the real loop on the menu and in a day (window only), CPU time of update and of draw per
+// frame in a day, allocations per frame, the wall time of a whole headless day, a save
+// event's time and peak memory. `busy` opens every chair first and fills the queue.
+int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     engine.step(tw::ScenarioRunner::kStep);
     engine.draw();
     engine.present();
@@ -59,24 +85,66 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
     if (launchedAt > 0) std::printf("first_frame_ms %.1f\n", (first - launchedAt) * 1000.0);
     std::ostringstream sink;
     tw::ScenarioRunner runner(engine, sink);
-    if (runner.runText("wait 2.8\ntap MainMenu.BTN_StartGame\nwait 1\ntap MainMenu.BTN_StartGame\nwait 1\n") != 0) {
-        std::fprintf(stderr, "benchmark: could not open a day: %s\n", sink.str().c_str());
-        return 1;
+    auto script = [&](const std::string& text) {
+        if (runner.runText(text) == 0) return true;
+        std::fprintf(stderr, "benchmark: %s\n", sink.str().c_str());
+        return false;
+    };
+    // Frames stepped and drawn one by one, as the window's loop would, timing the slowest.
+    auto drawnFrames = [&](int n) {
+        double slowest = 0;
+        for (int i = 0; i < n; ++i) {
+            double a = wallSeconds();
+            engine.step(tw::ScenarioRunner::kStep);
+            engine.draw();
+            engine.present();
+            slowest = std::max(slowest, wallSeconds() - a);
+        }
+        return slowest;
+    };
+    drawnFrames(static_cast<int>(2.8 * 60));
+    bool window = !engine.headless();
+    if (window) {
+        double c0 = processCpuSeconds();
+        engine.run(5);
+        std::printf("menu_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
+        std::printf("peak_memory_menu_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
+    }
+    if (busy) {
+        std::string unlock;
+        for (int n = 1; n <= 5; ++n) unlock += "set WaitChair[" + std::to_string(n) + "].isWaitChairUnlocked true\n";
+        for (int n = 2; n <= 3; ++n) unlock += "set BarberChair[" + std::to_string(n) + "].isBarberChairUnlocked true\n";
+        if (!script(unlock)) return 1;
+    }
+    if (!script("tap MainMenu.BTN_StartGame\n")) return 1;
+    std::printf("camera_move_longest_frame_ms %.1f\n", drawnFrames(60) * 1000.0);
+    if (!script("tap MainMenu.BTN_StartGame\n")) return 1;
+    drawnFrames(60);
+    if (busy && !script("until GameManager.TotalCustomersWaiting >= 5 120\n")) return 1;
+    if (window) {
+        double c0 = processCpuSeconds();
+        engine.run(5);
+        std::printf("day_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
     }
     const int frames = 600;
     double update = 0, draw = 0;
+    long allocations = 0;
     for (int i = 0; i < frames; ++i) {
+        long n0 = gAllocations.load(std::memory_order_relaxed);
         double a = cpuSeconds();
         engine.step(tw::ScenarioRunner::kStep);
         double b = cpuSeconds();
         engine.draw();
         engine.present();
         double c = cpuSeconds();
+        allocations += gAllocations.load(std::memory_order_relaxed) - n0;
         update += b - a;
         draw += c - b;
     }
     std::printf("update_cpu_ms_per_frame %.3f\n", update / frames * 1000.0);
     std::printf("draw_cpu_ms_per_frame %.3f\n", draw / frames * 1000.0);
+    std::printf("allocations_per_frame %.1f\n", static_cast<double>(allocations) / frames);
+    std::printf("peak_memory_day_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
     // The rest of the day, then a whole fresh day, without drawing, as fast as it goes.
     auto* gm = tw::GameManager::GET;
     for (int i = 0; i < 60 * 300 && gm->barState != tw::BarSates::CloseDay; ++i) engine.step(tw::ScenarioRunner::kStep);
@@ -109,7 +177,15 @@ int runBenchmark(tw::Engine& engine, double launchedAt) {
         std::printf("save_event_ms_mean %.3f\n", total / events * 1000.0);
         std::printf("save_event_ms_max %.3f\n", slowest * 1000.0);
     }
-    return gm->barState == tw::BarSates::CloseDay ? 0 : 1;
+    if (auto* g = engine.graphics()) {
+        auto st = g->stats();
+        std::printf("svgs_rasterised %ld\n", st.rasterised);
+        std::printf("rasters_read_from_cache %ld\n", st.rasterCacheReads);
+        std::printf("raster_ms_total %.1f\n", st.rasterSeconds * 1000.0);
+    }
+    std::printf("peak_memory_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
+    // A busy shop with nobody cutting hair may still be full when the time runs out.
+    return busy || gm->barState == tw::BarSates::CloseDay ? 0 : 1;
 }
 
 // Where the content is: beside an installed executable (bin/../share/trimsworth) when the game
@@ -152,7 +228,7 @@ int main(int argc, char** argv) {
     tw::EngineOptions opt;
     std::string script;
     long frames = -1;
-    bool bench = false;
+    bool bench = false, benchBusy = false;
     double launchedAt = 0;
     opt.headless = false;
     for (int i = 1; i < argc; ++i) {
@@ -193,6 +269,9 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--bench") {
             bench = true;
+        } else if (a == "--bench-busy") {
+            bench = true;
+            benchBusy = true;
         } else if (a == "--bench-launched-at") {
             launchedAt = std::atof(next());
         } else if (a == "--help" || a == "-h") { usage(); return 0; }
@@ -226,7 +305,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     tw::runInBrowser(engine, script);
 #endif
-    if (bench) return runBenchmark(engine, launchedAt);
+    if (bench) return runBenchmark(engine, launchedAt, benchBusy);
     if (!script.empty()) {
         tw::ScenarioRunner runner(engine, std::cout);
         int rc = runner.runFile(script);
@@ -241,3 +320,11 @@ int main(int argc, char** argv) {
     engine.run();
     return 0;
 }
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -333,13 +333,14 @@ void Engine::present() {
 // real time is banked and paid out in whole steps. A frame is drawn once per display frame
 // after the steps it is due, and the loop sleeps until the next step or display frame is due;
 // a frame that shows nothing new is not drawn at all.
-void Engine::run() {
+void Engine::run(double seconds) {
     constexpr double kStep = 1.0 / 60.0;
     constexpr int kMaxStepsPerFrame = 5;  // after a stall, catch up this far and let the rest go
     double rate = window_ ? window_->refreshRate() : 60.0;
     const double framePeriod = 1.0 / std::clamp(rate, 24.0, 240.0);
     double last = nowSeconds(), bank = kStep, nextFrame = last;
-    while (!os_->quitRequested()) {
+    const double stopAt = seconds > 0 ? last + seconds : 0;
+    while (!os_->quitRequested() && (stopAt == 0 || last < stopAt)) {
         double now = nowSeconds();
         bank += std::min(0.25, now - last);
         last = now;

@@ -85,8 +85,8 @@ public:
     void step(float realDt);
     void draw();  // draws the frame (without presenting)
     void present();
-    // Runs in real time in the window until quit.
-    void run();
+    // Runs in real time in the window until quit (or for `seconds`, when above 0).
+    void run(double seconds = 0);
 
     // A value scripts may set (`set PATH VALUE`); the function returns an error text or "".
     using Setter = std::function<std::string(const std::string& value)>;
