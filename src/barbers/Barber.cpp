@@ -80,8 +80,15 @@ void Barber::update() {
         if (cuttingMenu::GET && cuttingMenu::GET->HairstyleRequest_TMP)
             cuttingMenu::GET->HairstyleRequest_TMP->text = currentWords().request_txt;
         if (requestIMG_img && HairCuts::GET)
-            if (HairStyle* s = HairCuts::GET->style(CustomerRequest)) requestIMG_img->sprite = s->smallHair_spr;
+            if (HairStyle* s = HairCuts::GET->style(CustomerRequest)) {
+                requestIMG_img->sprite = s->smallHair_spr;
+                if (cuttingMenu::GET)
+                    cuttingMenu::GET->showRequest(s->displayName, static_cast<int>(BSHairCutCost_val), CuttingStage_val,
+                                                  MaxCuttingStage_val);
+            }
     }
+    // The barber works with the tool of the running step.
+    if (barber && barber->char_Anime) barber->char_Anime->holdTool(whichBarberToolActive);
     bool unlocked = barberChair && barberChair->isBarberChairUnlocked;
     if (BarberBTN_obj) BarberBTN_obj->setActive(unlocked);
     pentalyVal = BSHairCutCost_val * 0.5f;

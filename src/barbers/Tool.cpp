@@ -1,5 +1,7 @@
 #include "barbers/Tool.h"
 
+#include <cmath>
+
 #include "audio/SoundEffectsManager.h"
 #include "barbers/Barber.h"
 #include "barbers/BarberChar.h"
@@ -79,12 +81,29 @@ void Tool::BTN_Pressed() {
         if (whichTool.empty() || b->CuttingOrder[static_cast<size_t>(s)] != b->CuttingStagePlayer[static_cast<size_t>(s)]) {
             playSfx("error_sfx");
             b->WrongHairCut = true;
+            startRoutine(wrongToolMoment());
         } else {
             playSfx("click_sfx");
         }
     }
     if (b->CuttingStage_val == b->secondLastStage_val && b->isBarberZoomIN && ZoomOut::GET)
         ZoomOut::GET->BTN_ZoomOutBarberChair();
+}
+
+Routine Tool::wrongToolMoment() {
+    if (wrongMark_obj) wrongMark_obj->setActive(true);
+    Vec3& at = object().transform.localPosition;
+    if (!shaking_) shakeHome_ = at.x;
+    shaking_ = true;
+    constexpr float kShakeSeconds = 0.4f;
+    for (float t = 0; t < kShakeSeconds; t += Engine::get().time().deltaTime) {
+        at.x = shakeHome_ + 9 * std::sin(t * 55) * (1 - t / kShakeSeconds);
+        co_await NextFrame{};
+    }
+    at.x = shakeHome_;
+    shaking_ = false;
+    co_await WaitSeconds{0.7f};
+    if (wrongMark_obj) wrongMark_obj->setActive(false);
 }
 
 void toolBTNScale::start() {

@@ -32,6 +32,7 @@ public:
     toolBTNScale* bTNScale = nullptr;
     std::array<SceneObject*, 4> item_lvl_obj{};
     TextLabel* busy_text = nullptr;
+    SceneObject* wrongMark_obj = nullptr;  // the red cross over a tool pressed out of turn
 
     void BTN_Pressed();
 
@@ -41,6 +42,11 @@ protected:
 
 private:
     void busyLook(bool busy, float fill);
+    // A wrong tool is a moment the player must notice: the button shakes and a red cross
+    // covers it for a second.
+    Routine wrongToolMoment();
+    float shakeHome_ = 0;
+    bool shaking_ = false;
 };
 
 class toolBTNScale : public Component {

@@ -71,4 +71,13 @@ Routine barberChar_Blink::blink() {
     }
 }
 
+void barberAnimation::holdTool(const std::string& tool) {
+    if (!handTool || tool == held_) return;
+    held_ = tool;
+    const std::string* picture = &restingTool;
+    for (auto& [name, file] : toolPictures)
+        if (name == tool) picture = &file;
+    handTool->sprite = *picture;
+}
+
 }  // namespace tw

@@ -2,6 +2,8 @@
 // A barber's body: turning towards the chair or away from it, a little bounce, and the idle
 // and cutting poses. Also the blinking of the barber's eyes.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -19,11 +21,21 @@ public:
     SpriteRenderer* mouth = nullptr;
     std::string happyMouth, focusedMouth;
     bool facingChair = false;
+    SpriteRenderer* handTool = nullptr;  // the tool in the hand that reaches to the head
+    std::string restingTool;             // the picture that hand holds between steps
+    std::vector<std::pair<std::string, std::string>> toolPictures;  // tool name, its picture
+
+    // Puts the named tool in the hand; an empty name, or a tool without a picture, puts the
+    // resting tool back. Does nothing while the hand already holds it.
+    void holdTool(const std::string& tool);
 
     void TurnChar(int a);
     void TurnRight() { TurnChar(0); }
     void ChangeAnimation(int a);
     void bounceChar();
+
+private:
+    std::string held_;
 
 protected:
     void awake() override;

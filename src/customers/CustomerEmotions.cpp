@@ -1,5 +1,7 @@
 #include "customers/CustomerEmotions.h"
 
+#include <algorithm>
+
 #include "barbers/Barber.h"
 #include "customers/CustomerEvents.h"
 #include "customers/CustomerMovement.h"
@@ -93,7 +95,25 @@ void CustomerEmotions::Emotions() {
     if (station && station->WrongHairCut) c.EmotionsXP = c.MaxEmotionLVl;
 }
 
+void CustomerEmotions::placeMoodIcon() {
+    if (!Emotion_spr || !Camera::main) return;
+    SceneObject& icon = Emotion_spr->object();
+    if (!moodIconBaseKnown_) {
+        moodIconBase_ = icon.transform.localPosition;
+        moodIconBaseKnown_ = true;
+    }
+    // The shop floor is seen at size 10.5; a chair close-up at 3.
+    constexpr float kFloorView = 10.5f, kSmallest = 0.4f;
+    float k = std::clamp(Camera::main->orthographicSize / kFloorView, kSmallest, 1.0f);
+    float t = (1 - k) / (1 - kSmallest);
+    // To the left on screen whichever way the customer faces.
+    float facing = icon.parent() && icon.parent()->worldScale().x < 0 ? -1.0f : 1.0f;
+    icon.transform.localScale = {k, k, 1};
+    icon.transform.localPosition = moodIconBase_ + Vec3{-0.75f * t * facing, -0.75f * t, 0};
+}
+
 void CustomerEmotions::update() {
+    placeMoodIcon();
     float dt = Engine::get().time().deltaTime;
     if (blinkTimer > 0) {
         blinkTimer -= dt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace tw {
 
@@ -33,12 +34,17 @@ public:
     SceneObject* eyesOpen_obj = nullptr;
 
     void Emotions();
+    // Keeps the mood icon about its shop-floor size when the camera closes in on a chair, and
+    // moves it down beside the head, clear of the HUD along the top of the screen.
+    void placeMoodIcon();
     void blinktimer() { blinkTimer = 6.5f; }
     Routine blink();
     // Impatience per second for a chair level 1..4 (0 for a locked chair).
     float rateFor(int level) const;
 
 protected:
+    Vec3 moodIconBase_{};
+    bool moodIconBaseKnown_ = false;
     void onEnable() override;
     void start() override;
     void update() override;

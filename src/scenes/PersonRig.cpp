@@ -270,6 +270,8 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
     std::string mainTool = tools.at(b.at("tools").string("main")).string("sprite");
     std::string secondTool = tools.at(b.at("tools").string("second")).string("sprite");
     std::string shadow = rig.at("customer").at("sprites").string("shadow");
+    std::vector<std::pair<std::string, std::string>> toolPictures;
+    for (auto& [tool, v] : tools.json().items()) toolPictures.emplace_back(tool, tools.at(tool).string("sprite"));
     return [=](SceneObject& root) {
         float s = worldScale * figureScale;
         root.transform.localScale = {s, s, 1};
@@ -307,6 +309,9 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
         anim.mouth = renderers.count("mouth") ? renderers["mouth"] : nullptr;
         anim.happyMouth = happy;
         anim.focusedMouth = focused;
+        anim.handTool = renderers.count("tool_back") ? renderers["tool_back"] : nullptr;
+        anim.restingTool = mainTool;
+        anim.toolPictures = toolPictures;
         character.char_Anime = &anim;
         character.SG = &group;
         auto& blink = root.addComponent<barberChar_Blink>();

@@ -10,6 +10,7 @@
 #include "barbers/AutomaticCutter.h"
 #include "barbers/Barber.h"
 #include "barbers/BarberChar.h"
+#include "barbers/barberAnimation.h"
 #include "barbers/CutOrder.h"
 #include "barbers/HairCuts.h"
 #include "barbers/Tool.h"
@@ -69,6 +70,8 @@ struct StationFixture {
                 tool.toolsData = &shop;
                 tool.whichTool = toolName(kind);
                 tool.strechObj = &o.addComponent<StrechTextOBJ>();
+                tool.wrongMark_obj = &s.createObject("wrongMark", &o);
+                tool.wrongMark_obj->setActive(false);
                 reg.toolButtons.push_back(&tool);
                 toolsByName[tool.whichTool] = &tool;
             }
@@ -270,6 +273,38 @@ TEST(Tools, TheRunningToolIsHeardAtTheStartOfItsStepAndAgainWhileItLasts) {
     f.t.seconds(3);
     EXPECT_EQ(count("electricClipper_work_sfx.wav"), static_cast<long>(std::ceil(seconds / 2.2f)));
     EXPECT_EQ(count("HairComb_work_sfx.wav"), 0);
+}
+
+TEST(Tools, AWrongToolShakesItsButtonUnderARedCrossAndTheBarberHoldsIt) {
+    StationFixture f;
+    f.seat();  // the short cut starts with the comb
+    auto& anim = f.barber->object().addComponent<barberAnimation>();
+    SpriteRenderer& hand = f.barber->object().addComponent<SpriteRenderer>();
+    anim.handTool = &hand;
+    anim.restingTool = "scissors.svg";
+    anim.toolPictures = {{"electricClipper", "clipper.svg"}, {"HairComb", "comb.svg"}};
+    f.barber->char_Anime = &anim;
+    Tool* clipper = f.toolsByName["electricClipper"];
+    float home = clipper->object().transform.localPosition.x;
+    clipper->BTN_Pressed();
+    EXPECT_TRUE(clipper->wrongMark_obj->activeSelf());
+    float widest = 0;
+    for (int i = 0; i < 24; ++i) {
+        f.t.frames(1);
+        widest = std::max(widest, std::abs(clipper->object().transform.localPosition.x - home));
+    }
+    EXPECT_GT(widest, 3.0f);  // it shook...
+    EXPECT_FLOAT_EQ(clipper->object().transform.localPosition.x, home);  // ...and came to rest
+    EXPECT_EQ(hand.sprite, "clipper.svg");
+    f.t.seconds(0.8);
+    EXPECT_FALSE(clipper->wrongMark_obj->activeSelf());
+    for (int i = 0; i < 60 * 12 && f.station->StartCut; ++i) f.t.frames(1);
+    f.t.frames(1);
+    EXPECT_EQ(hand.sprite, "scissors.svg");  // between steps, the resting tool
+    // The right tool (the clipper is the second step) raises no cross.
+    f.press("electricClipper");
+    EXPECT_TRUE(f.station->StartCut);
+    EXPECT_FALSE(clipper->wrongMark_obj->activeSelf());
 }
 
 TEST(Tools, AutomaticSmallCutOrder4RunsItsOwnSequence) {

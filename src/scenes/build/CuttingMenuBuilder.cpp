@@ -40,19 +40,38 @@ void buildHairstyles(ShopBuild& b) {
     }
 }
 
+// The request card: the hairstyle large on the left; on the right what it is, what it pays
+// and a dot for each step of the cut, filled as the steps are done.
 void buildRequest(ShopBuild& b, SceneObject& setup, cuttingMenu& cmenu) {
-    SceneObject& reqRow = ui::rect(setup, "Request", kTop, {0, 22}, {390, 96}, {0.5f, 0});
-    SceneObject& reqText = ui::rect(reqRow, "HairstyleRequest_TMP", kLeft, {10, 0}, {240, 60}, {0, 0.5f});
-    cmenu.HairstyleRequest_TMP = &ui::label(reqText, "", 30, ui::kTealDark);
-    cmenu.HairstyleRequest_TMP->hAlign = HAlign::Left;
-    SceneObject& reqPic = ui::rect(reqRow, "requestIMG", {1, 0.5f}, {-10, 0}, {96, 96}, {1, 0.5f});
+    SceneObject& card = ui::rect(setup, "Request", kTop, {0, 16}, {398, 160}, {0.5f, 0});
+    ui::image(card, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.45f;
+    SceneObject& reqPic = ui::rect(card, "requestIMG", kLeft, {10, 0}, {140, 140}, {0, 0.5f});
     auto& reqImg = ui::image(reqPic, "sprites/ui/button_round.svg");
     reqImg.preserveAspect = true;
-    SceneObject& reqStyle = ui::rect(reqPic, "Style", kCenter, {0, 0}, {80, 80});
+    reqImg.raycastTarget = false;
+    SceneObject& reqStyle = ui::rect(reqPic, "Style", kCenter, {0, 0}, {124, 124});
     auto& requestPicture = ui::image(reqStyle, "");
     requestPicture.preserveAspect = true;
     requestPicture.raycastTarget = false;
     b.requestPicture = &requestPicture;
+    SceneObject& reqText = ui::rect(card, "HairstyleRequest_TMP", kTopLeft, {166, 10}, {222, 32}, {0, 0});
+    cmenu.HairstyleRequest_TMP = &ui::label(reqText, "", 24, ui::kBrass);
+    cmenu.HairstyleRequest_TMP->hAlign = HAlign::Left;
+    SceneObject& name = ui::rect(card, "Name", kTopLeft, {166, 42}, {222, 40}, {0, 0});
+    cmenu.requestName_TMP = &ui::label(name, "", 30, ui::kCream);
+    cmenu.requestName_TMP->hAlign = HAlign::Left;
+    SceneObject& coin = ui::rect(card, "Coin", kTopLeft, {166, 86}, {34, 34}, {0, 0});
+    ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
+    SceneObject& price = ui::rect(card, "Price", kTopLeft, {206, 84}, {180, 38}, {0, 0});
+    cmenu.requestPrice_TMP = &ui::label(price, "", 30, TWcolors::Yellow1_color);
+    cmenu.requestPrice_TMP->hAlign = HAlign::Left;
+    // A cut has at most eight steps.
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& dot = ui::rect(card, "Step" + std::to_string(i + 1), kTopLeft, {166 + i * 27.0f, 124}, {24, 24}, {0, 0});
+        auto& img = ui::image(dot, "sprites/ui/step_dot.svg");
+        img.raycastTarget = false;
+        cmenu.stepDots.push_back(&img);
+    }
 }
 
 // One tool button of the grid, at its place by the tool's position in data/tools.json.
@@ -84,6 +103,12 @@ Tool& buildToolButton(SceneObject& grid, const SceneData& t, size_t i) {
     auto& fill = ui::progressBar(btnObj, "Bar", kBottom, {0, -18}, {90, 16}, true, 0.8f, {0.5f, 1});
     tool.bar = &fill;
     tool.toolProgressBar_obj = fill.object().parent();
+    SceneObject& wrong = ui::rect(btnObj, "WrongMark", kCenter, {0, -6}, {84, 84});
+    auto& cross = ui::image(wrong, "sprites/ui/icon_close.svg", TWcolors::Red1_color);
+    cross.preserveAspect = true;
+    cross.raycastTarget = false;
+    wrong.setActive(false);
+    tool.wrongMark_obj = &wrong;
     tool.strechObj = &btnObj.addComponent<StrechTextOBJ>();
     auto& pulse = btnObj.addComponent<toolBTNScale>();
     pulse.actualTool = &tool;
@@ -108,7 +133,7 @@ void buildCuttingMenu(ShopBuild& b) {
     cmenu._gameObject_obj = &setup;
     ui::image(setup, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
     buildRequest(b, setup, cmenu);
-    SceneObject& grid = ui::rect(setup, "Tools", kTop, {0, 130}, {400, 380}, {0.5f, 0});
+    SceneObject& grid = ui::rect(setup, "Tools", kTop, {0, 184}, {400, 380}, {0.5f, 0});
     gm.cuttingMenu_obj = &grid;
     SceneData ts = SceneData::load("data/tools.json").at("tools");
     for (size_t i = 0; i < ts.size(); ++i) toolRegistry.toolButtons.push_back(&buildToolButton(grid, ts.at(i), i));
