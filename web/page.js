@@ -58,7 +58,7 @@
   let unlocked = false;
   function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
   function firstGesture() {
-    unlocked = true;
+    unlocked = page.unlocked = true;
     const ctx = audioContext();
     if (ctx && ctx.state !== "running" && !page.paused) ctx.resume();
     // The back gesture needs a history entry of ours to step back from; browsers only count
@@ -68,8 +68,10 @@
   for (const type of ["pointerdown", "touchend", "keydown"]) addEventListener(type, firstGesture, { capture: true });
 
   // --- the browser's back gesture or key is the game's back key ----------------------------
+  page.backs = 0;
   addEventListener("popstate", () => {
     history.pushState({ tw: 1 }, "");
+    page.backs++;
     if (running) Module._tw_web_back();
   });
 
@@ -108,6 +110,16 @@
     });
   }
   page.storeIdle = () => !page.syncing && !page.syncAgain;
+
+  // For the browser test: the game's state, and where a button would be touched (CSS pixels).
+  page.state = () => running ? JSON.parse(Module.ccall("tw_web_dump", "string", [], [])) : {};
+  page.buttonPoint = address => {
+    const at = Module.ccall("tw_web_button_point", "string", ["string"], [address]);
+    if (!at) return null;
+    const [x, y] = at.split(" ").map(Number);
+    const r = canvas.getBoundingClientRect();
+    return { x: r.left + x * r.width / canvas.width, y: r.top + y * r.height / canvas.height };
+  };
 
   // --- a scenario run in the page -----------------------------------------------------------
   function fetchScenario() {

@@ -325,6 +325,28 @@ TEST(Interface, TapsReachOnlyVisibleUncoveredInteractableButtons) {
     EXPECT_EQ(f.clicks, 2);
 }
 
+// A finger (any pointer id but the mouse's 0) presses a button as the mouse does: down and
+// up on it is a click, lifting elsewhere is not, and a lifted finger leaves nothing hovered.
+TEST(Interface, AFingerTapPressesAButtonAndLeavesNothingHovered) {
+    TestEngine t;
+    UiFixture f;
+    t.build([&](Scene& s) { f.build(s); });
+    auto& ui = t.engine.ui();
+    Scene& s = t.engine.scene();
+    auto finger = [&](InputEvent::Kind k, Vec2 p) { ui.handlePointer(s, {k, p, "", 1}, p); };
+    finger(InputEvent::Kind::PointerDown, {110, 110});
+    EXPECT_TRUE(f.button->pressed);
+    finger(InputEvent::Kind::PointerUp, {110, 110});
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_FALSE(f.button->pressed);
+    EXPECT_FALSE(f.button->hovered);
+    // Slid off the button before lifting: no click.
+    finger(InputEvent::Kind::PointerDown, {110, 110});
+    finger(InputEvent::Kind::PointerMove, {20, 20});
+    finger(InputEvent::Kind::PointerUp, {20, 20});
+    EXPECT_EQ(f.clicks, 1);
+}
+
 TEST(Interface, WindowPixelsMapToACanvasOfTheWindowsShape) {
     // Between 4:3 and 21:9 the canvas takes the window's shape (no bars); beyond, the bars
     // take the rest: a square window draws a 4:3 canvas of 1280x960, a 3:1 one a 21:9 canvas.

@@ -10,7 +10,10 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/ScenarioRunner.h"
+#include "platform/Ui.h"
+#include "platform/UiSystem.h"
 
 extern "C" void tw_web_keep_sdl_helpers();
 
@@ -105,6 +108,32 @@ EMSCRIPTEN_KEEPALIVE void tw_web_back() {
 EMSCRIPTEN_KEEPALIVE const char* tw_web_dump() {
     static std::string text;
     text = tw::gLoop.engine ? tw::gLoop.engine->dump().dump() : "{}";
+    return text.c_str();
+}
+
+// Where the player would touch the button with this address, in the canvas element's own
+// pixels ("X Y"), or "" when no button of that address can be reached now. The browser test
+// touches the screen there, so a press goes through the browser, SDL and the hit test as a
+// player's finger does.
+EMSCRIPTEN_KEEPALIVE const char* tw_web_button_point(const char* address) {
+    static std::string text;
+    text.clear();
+    tw::Engine* e = tw::gLoop.engine;
+    if (!e || !e->hasScene() || !e->graphics()) return text.c_str();
+    auto& ui = e->ui();
+    int w = e->graphics()->outputWidth(), h = e->graphics()->outputHeight();
+    for (auto* b : ui.buttons(e->scene())) {
+        if (b->address != address) continue;
+        auto st = ui.inspect(e->scene(), *b);
+        if (!st.visible || !st.interactable || !st.coveredBy.empty()) continue;
+        tw::Vec2 c = b->object().getComponent<tw::RectTransform>()->canvasRect().center();
+        // Output pixels to canvas units is an affine map; invert it from two points.
+        tw::Vec2 o = ui.toCanvas({0, 0}, w, h), one = ui.toCanvas({1, 1}, w, h);
+        float sx = one.x - o.x, sy = one.y - o.y;
+        if (sx == 0 || sy == 0) break;
+        text = std::to_string((c.x - o.x) / sx) + " " + std::to_string((c.y - o.y) / sy);
+        break;
+    }
     return text.c_str();
 }
 
