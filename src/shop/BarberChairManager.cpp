@@ -32,6 +32,13 @@ void BarberChairManager::ResetChairs() {
         if (c) c->ResetBarberChair();
 }
 
+bool BarberChair::textsChanged(int level, int player, float price) {
+    Shown now{&currentWords(), level, player, price};
+    if (now == shown_) return false;
+    shown_ = now;
+    return true;
+}
+
 namespace {
 int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
 bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
@@ -69,7 +76,7 @@ void BarberChair::LoadData() {
 void BarberChair::update() {
     isLocked_Unlocked();
     if (isBarberChairUnlocked) upgradeLVL();
-    setText(Title_TMP, currentWords().barberChair_txt + " " + std::to_string(number()));
+    if (writeTitle_) setText(Title_TMP, currentWords().barberChair_txt + " " + std::to_string(number()));
     if (number() == 1) isBarberChairUnlocked = true;
 }
 
@@ -88,12 +95,15 @@ void BarberChair::attention(bool on) {
 
 void BarberChair::isLocked_Unlocked() {
     int level = isBarberChairUnlocked ? BS_UpgradeLVL_val : 0;
+    // Texts are built only when what they show has changed.
+    bool write = textsChanged(level, playerLevel(), unlockPrice);
+    writeTitle_ = write;
     if (level >= 0 && level <= 4) {
         if (level == 4) {
             showFace(Face::Waiting);
             attention(false);
-            setText(chair_UpgradeLVL_TMP, "LVL 4");
-            setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
+            if (write) setText(chair_UpgradeLVL_TMP, "LVL 4");
+            if (write) setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
         } else {
             const float reqs[4] = {lvl1Req, lvl2Req, lvl3Req, lvl4Req};
             const float prices[4] = {unlockPrice, lvl2Price, lvl3Price, lvl4Price};
@@ -101,13 +111,13 @@ void BarberChair::isLocked_Unlocked() {
             if (static_cast<float>(playerLevel()) >= req) {
                 showFace(Face::Price);
                 attention(true);
-                setText(chair_UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
-                setText(AmountBTNtext_TMP, ZAR::format(prices[level]));
+                if (write) setText(chair_UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
+                if (write) setText(AmountBTNtext_TMP, ZAR::format(prices[level]));
             } else {
                 attention(false);
                 showFace(level == 0 ? Face::Padlock : Face::Waiting);
-                setText(chair_UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
-                setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
+                if (write) setText(chair_UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
+                if (write) setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
             }
         }
         showLevelPicture(Shop_LVl_chair_obj, std::max(1, std::min(4, level + 1)));

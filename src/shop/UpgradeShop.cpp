@@ -62,19 +62,21 @@ void UpgradeShop::pauseButtonAnime() {
     if (auto* a = ShopBTN_obj->getComponent<Animator>()) a->setTrigger("idle");
 }
 
-void UpgradeShop::setHairStyleCollection() {
+void UpgradeShop::showCollection(int value, int max) {
     if (!Collections_txt) return;
     Collections_txt->object().setActive(true);
-    Collections_txt->text = currentWords().collections_txt + " " + std::to_string(HairStyleCollection_val) + "/ " +
-                            std::to_string(hairstyleCount - 1);
+    // Written only when the count, its bound or the language changes.
+    const void* words = &currentWords();
+    if (words == lineWords_ && value == lineValue_ && max == lineMax_) return;
+    lineWords_ = words;
+    lineValue_ = value;
+    lineMax_ = max;
+    Collections_txt->text = currentWords().collections_txt + " " + std::to_string(value) + "/ " + std::to_string(max);
 }
 
-void UpgradeShop::setShopCollection() {
-    if (!Collections_txt) return;
-    Collections_txt->object().setActive(true);
-    Collections_txt->text = currentWords().collections_txt + " " + std::to_string(ShopCollection_val) + "/ " +
-                            std::to_string(ShopCollectionMax);
-}
+void UpgradeShop::setHairStyleCollection() { showCollection(HairStyleCollection_val, hairstyleCount - 1); }
+
+void UpgradeShop::setShopCollection() { showCollection(ShopCollection_val, ShopCollectionMax); }
 
 void UpgradeShop::setCollectionsFalse() {
     if (Collections_txt) Collections_txt->object().setActive(false);

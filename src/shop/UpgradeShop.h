@@ -74,6 +74,11 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
+
+private:
+    void showCollection(int value, int max);
+    const void* lineWords_ = nullptr;
+    int lineValue_ = -1, lineMax_ = -1;
 };
 
 }  // namespace tw

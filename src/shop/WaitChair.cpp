@@ -23,6 +23,13 @@ void WaitChairManager::ResetChairs() {
         if (c) c->ResetWairChair();
 }
 
+bool WaitChair::textsChanged(int level, int player, float price) {
+    Shown now{&currentWords(), level, player, price};
+    if (now == shown_) return false;
+    shown_ = now;
+    return true;
+}
+
 namespace {
 int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
 bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
@@ -67,7 +74,7 @@ void WaitChair::LoadData() {
 void WaitChair::update() {
     isLocked_Unlocked();
     if (isWaitChairUnlocked) upgradeLVL();
-    setText(Title_TMP, currentWords().waitChair_txt + " " + std::to_string(number()));
+    if (writeTitle_) setText(Title_TMP, currentWords().waitChair_txt + " " + std::to_string(number()));
 }
 
 void WaitChair::upgradeLVL() {
@@ -88,30 +95,33 @@ void WaitChair::attention(bool on) {
 
 void WaitChair::isLocked_Unlocked() {
     int level = isWaitChairUnlocked ? WC_UpgradeLVL_val : 0;
+    // Texts are built only when what they show has changed.
+    bool write = textsChanged(level, playerLevel(), unlockPrice);
+    writeTitle_ = write;
     bool known = level >= 0 && level <= 4;
     if (known) {
         if (level == 4) {
             showFace(Face::Waiting);
             attention(false);
-            setText(UpgradeLVL_TMP, "LVL 4");
-            setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
+            if (write) setText(UpgradeLVL_TMP, "LVL 4");
+            if (write) setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
         } else {
             const float reqs[4] = {lvl1Req, lvl2Req, lvl3Req, lvl4Req};
             float req = reqs[level];
             if (static_cast<float>(playerLevel()) >= req) {
                 showFace(Face::Price);
                 attention(true);
-                setText(UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
+                if (write) setText(UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
                 CalCosts(req);
             } else {
                 attention(false);
                 showFace(level == 0 ? Face::Padlock : Face::Waiting);
-                setText(UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
-                setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
+                if (write) setText(UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
+                if (write) setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
             }
         }
         showLevelPicture(Shop_LVl_chair_obj, std::max(1, std::min(4, level + 1)));
-        setText(AmountBTNtext_TMP, ZAR::format(unlockPrice));
+        if (write) setText(AmountBTNtext_TMP, ZAR::format(unlockPrice));
     }
     if (!isWaitChairUnlocked) {
         if (WaitChairLocked_obj) WaitChairLocked_obj->setActive(true);

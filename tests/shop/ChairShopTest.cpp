@@ -239,7 +239,6 @@ TEST(ChairShop, TheCardShowsOneFacePerState) {
         const Card& card = f.waitCards[2];
         c.isWaitChairUnlocked = k.storedLevel > 0;
         c.WC_UpgradeLVL_val = k.storedLevel;
-        card.text->text = "";
         f.level(k.playerLevel);
         std::string at = "player " + std::to_string(k.playerLevel) + ", chair level " + std::to_string(k.storedLevel);
         EXPECT_EQ(card.button->getComponent<Button>()->interactable, k.interactable) << at;
