@@ -74,6 +74,7 @@ void Barber::update() {
     if (!GM) GM = GameManager::GET;
     if (!GM) return;
     stepTimer();
+    releaseUnansweredCall();
     secondLastStage_val = MaxCuttingStage_val - 1;
     refreshButton();
     if (GM->whichBarberchair == whichBarber) {
@@ -94,6 +95,7 @@ void Barber::update() {
     pentalyVal = BSHairCutCost_val * 0.5f;
     if (haircutmeter_bar) haircutmeter_bar->fillAmount = hairstylePercentage_val;
     if (haircutbar_img) haircutbar_img->fillAmount = CuttingPercentage_val;
+    raiseSortingGroups();
     if (busyCloud_obj) busyCloud_obj->setActive(StartCut);
     if (hairBall_obj) {
         bool hairFlies = StartCut && (whichBarberToolActive == "Scissor" || whichBarberToolActive == "electricClipper" ||
@@ -110,6 +112,28 @@ void Barber::update() {
         SpeechBouble_obj->setActive(unlocked && open && asks && !anyZoomedIn());
     }
     BSHairCutCost_val = ZAR::RoundAmount(BSHairCutCost_val);
+}
+
+void Barber::releaseUnansweredCall() {
+    if (BarStoolStates != barStoolStates::Wait || !isBarberChairopen || GM->barState != BarSates::StopDay) return;
+    // Every customer of the day has been numbered; once the next number to call is past the
+    // last one given, nobody can still walk to this chair.
+    if (GM->nextCustomer <= GameManager::currentCustomer) return;
+    isBarberChairopen = false;
+    GM->bank -= 10;
+    if (barber && barber->char_Anime) barber->char_Anime->TurnChar(0);
+    BarStoolStates = barStoolStates::NextActive;
+}
+
+void Barber::raiseSortingGroups() {
+    // Raised only when the order or the barber changes: a raise copies its listener list.
+    const int s = BarStoolStates == barStoolStates::NextActive ? 1 : 0;
+    if (s == raisedSortingGroup_ && barber == sortedBarber_) return;
+    raisedSortingGroup_ = s;
+    sortedBarber_ = barber;
+    if (!BarberEvents::be) return;
+    BarberEvents::be->SetBarberSortingGroup(whichBarberChar, s);
+    BarberEvents::be->SetBarberChairSortingGroup(whichBarberChair, s);
 }
 
 void Barber::stepTimer() {
@@ -161,7 +185,11 @@ void Barber::stepOver() {
 Routine Barber::finishHairCut() {
     isButtonActive = true;
     playSfx("ding_sfx");
+    const int haircut = haircutId_;
     co_await WaitSeconds{1};
+    // Cleared meanwhile (the day was abandoned): the haircut ends with it, no tip and no
+    // experience after the day's have been dropped.
+    if (haircut != haircutId_) co_return;
     if (isBarberZoomIN && ZoomOut::GET) ZoomOut::GET->BTN_ZoomOutBarberChair();
     Customerbehavior* c = chairIsTouching ? chairIsTouching->customer : nullptr;
     if (c) c->giveExp();
@@ -289,6 +317,7 @@ void Barber::BTN_CallBarberMenu() {
 }
 
 void Barber::ResetBarber() {
+    ++haircutId_;
     setBarberAnimation(0);
     StartCut = false;
     isBarberBusy = false;

@@ -114,6 +114,15 @@ private:
     // The player starts working here: the camera closes in on this chair.
     void zoomOntoChair();
     void stepTimer();
+    // After 18h00 a call that nobody is left to answer (the called customer stormed out) would
+    // hold its open chair, and the day, for ever: the station becomes free again.
+    void releaseUnansweredCall();
+    // The drawing orders of this station's barber and chair, raised when they change.
+    void raiseSortingGroups();
+    int raisedSortingGroup_ = -1;
+    // Numbers the haircuts: a reset starts a new one, so a finish still waiting ends unpaid.
+    int haircutId_ = 0;
+    BarberChar* sortedBarber_ = nullptr;
     // The running tool's own sound: at the start of a step and again while it lasts.
     void toolWorkSound();
     void stepOver();

@@ -157,7 +157,14 @@ void BarberChar::ChangeAnimation(int wbc, int Anime) {
 }
 
 void BarberChar::SetSortingGroup(int barber, int sg) {
-    if (barber == Barber_id && SG) SG->orderInLayer = 5 + sg;
+    // A raised order (sg 1, while the chair is free) once put the barber above every customer,
+    // so the legs of one walking past in front showed under him. The barber stays among the
+    // people, where height on screen decides who is in front.
+    (void)sg;
+    if (barber == Barber_id && SG) {
+        SG->orderInLayer = kPeopleOrder;
+        SG->sortByY = true;
+    }
 }
 
 void BarberChar::levelUpOnce() {

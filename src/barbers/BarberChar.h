@@ -16,6 +16,9 @@ class barberMenu;
 
 class BarberChar : public Component {
 public:
+    // The drawing order of every person in the shop, barbers and customers alike: within it
+    // the one lower on screen is drawn in front, as someone nearer the viewer stands in front.
+    static constexpr int kPeopleOrder = 4;
     int Barber_id = 0;
     int whichBarberChair = 0;
     int currentLvL = 1;

@@ -44,14 +44,22 @@ void Tool::update() {
     else busyLook(false, 0);
     if (toolsData) {
         int level = toolsData->Tool_UpgradeLVL_val;
+        if (level >= 1 && level <= 4) showLevelPicture(item_lvl_obj, level);
+    }
+    levelWorkingTime();
+    if (b && b->StartCut && bTNScale) bTNScale->pauseTween();
+}
+
+float Tool::levelWorkingTime() {
+    if (toolsData) {
+        int level = toolsData->Tool_UpgradeLVL_val;
         if (level >= 1 && level <= 4) {
-            showLevelPicture(item_lvl_obj, level);
             const float times[4] = {toolsData->lvl1WaitTime, toolsData->lvl2WaitTime, toolsData->lvl3WaitTime,
                                     toolsData->lvl4WaitTime};
             WorkingTime = times[level - 1];
         }
     }
-    if (b && b->StartCut && bTNScale) bTNScale->pauseTween();
+    return WorkingTime;
 }
 
 void Tool::BTN_Pressed() {
@@ -71,7 +79,8 @@ void Tool::BTN_Pressed() {
         if (tools::isCuttingTool(whichTool)) skill = b->barber->cuttingEdgeAmount;
         else if (tools::isComb(whichTool)) skill = b->barber->UntangledAmount;
     }
-    b->CompleteCutTime_val = WorkingTime - WorkingTime * skill;
+    const float work = levelWorkingTime();
+    b->CompleteCutTime_val = work - work * skill;
     b->CutTime_val = 0;
     b->StartCut = true;
     b->setBarberAnimation(1);

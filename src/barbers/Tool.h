@@ -35,6 +35,9 @@ public:
     SceneObject* wrongMark_obj = nullptr;  // the red cross over a tool pressed out of turn
 
     void BTN_Pressed();
+    // The working time of the tool's current level (levels 1..4; any other keeps the last
+    // one). Read by the automatic cutter too, whose tool buttons may never have been shown.
+    float levelWorkingTime();
 
 protected:
     void start() override;

@@ -14,7 +14,9 @@ Tool* tools::find(const std::string& name) const {
 
 float tools::workingTime(const std::string& name) const {
     Tool* t = find(name);
-    return t ? t->WorkingTime : 0;
+    // Taken from the tool's level, not from its button's last frame: in automatic mode the
+    // buttons are hidden, and a hidden button has no frames.
+    return t ? t->levelWorkingTime() : 0;
 }
 
 bool tools::isCuttingTool(const std::string& n) {

@@ -6,6 +6,7 @@
 #include "audio/SoundEffectsManager.h"
 #include "barbers/AutomaticCutter.h"
 #include "barbers/Barber.h"
+#include "barbers/BarberChar.h"
 #include "barbers/objectPool.h"
 #include "customers/CustomerEmotions.h"
 #include "customers/CustomerEvents.h"
@@ -77,7 +78,7 @@ void Customerbehavior::ResetChar() {
     spawner->setWaitChairOpen(whichWaitchair, false);
 
     TurnLeft();
-    if (CustomerSortingOrder) CustomerSortingOrder->orderInLayer = 4;
+    if (CustomerSortingOrder) CustomerSortingOrder->orderInLayer = BarberChar::kPeopleOrder;
     if (customerMovement) customerMovement->moveSpeed = 6;
     whatishedoing = Whatishedoing::MoveTowardsChair;
     EmotionsLVL = Emotion::Lvl4;

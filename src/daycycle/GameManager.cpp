@@ -172,6 +172,7 @@ Routine GameManager::WaitBeforeEndDay() {
     if (barState == BarSates::Barbershop_Upgrade) co_return;
     if (barState == BarSates::StopDay && TotalCustomersLeft == 0 && bank == 0) {
         barState = BarSates::CloseDay;
+        clearZoom();
         ReportUI_MoveIn();
         if (CameraZoom::GET) CameraZoom::GET->MoveCam_toMainMenu();
     } else {
@@ -215,12 +216,22 @@ void GameManager::BTN_StopDay() {
 }
 
 void GameManager::CloseTheShop() {
+    // Only a day still open can be abandoned, and only once: a second accept of the warning,
+    // or one after the report has opened, would take a day off the counter that was played.
+    if (barState != BarSates::StartDay && barState != BarSates::StopDay) {
+        if (warningMessage::GET) warningMessage::GET->Move_OUT();
+        return;
+    }
+    // Whatever paused the game on the way here, the upgrade shop runs on game time.
+    if (inGamePausePanel::GET) inGamePausePanel::GET->closeAtOnce();
+    Engine::get().time().timeScale = 1;
     if (CustomerSpwner::GET) CustomerSpwner::GET->ResetChairs();
     BarberMenu_MoveOut();
     if (CustomerSpwner::GET) CustomerSpwner::GET->StopSpwner();
     barState = BarSates::CloseDay;
     for (int n = 1; n <= 3; ++n)
         if (auto* b = station(n)) b->ResetBarber();
+    clearZoom();
     IngameBarberShopUI_MoveOut();
     if (PlayerDays::d) PlayerDays::d->AddDays(-1);
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
@@ -232,6 +243,11 @@ void GameManager::CloseTheShop() {
             if (auto* b = station(n)) b->barberDayExp = 0;
     if (GameEvents::current) GameEvents::current->CloseShop();
     if (warningMessage::GET) warningMessage::GET->Move_OUT();
+}
+
+void GameManager::clearZoom() {
+    for (int n = 1; n <= 3; ++n)
+        if (auto* b = station(n)) b->isBarberZoomIN = false;
 }
 
 bool GameManager::anyStationZoomedIn() const {
@@ -302,13 +318,26 @@ void GameManager::ShowBlur() {
     SceneObject& blur = *Blur_OBJ;
     blur.setActive(true);
     showBlur = false;
+    hideBlurAfterFadeIn_ = false;
     tweens().cancelAll(blur);
     Tweens::writeAlpha(blur, 0);
-    tweens().alpha(blur, 1, SpeedUI).setIgnoreTimeScale().setOnComplete([this] { showBlur = true; });
+    tweens().alpha(blur, 1, SpeedUI).setIgnoreTimeScale().setOnComplete([this] {
+        showBlur = true;
+        if (hideBlurAfterFadeIn_) {
+            hideBlurAfterFadeIn_ = false;
+            HideBlur();
+        }
+    });
 }
 
 void GameManager::HideBlur() {
-    if (!Blur_OBJ || !showBlur) return;
+    if (!Blur_OBJ) return;
+    // A hide asked for while the overlay is still fading in takes effect when the fade ends:
+    // dropped, it left the blur over every button of the screen underneath.
+    if (!showBlur) {
+        if (Blur_OBJ->activeSelf()) hideBlurAfterFadeIn_ = true;
+        return;
+    }
     SceneObject& blur = *Blur_OBJ;
     tweens().cancelAll(blur);
     tweens().alpha(blur, 0, SpeedUI).setFrom(1.0f).setIgnoreTimeScale().setOnComplete([this, &blur] {
@@ -394,7 +423,11 @@ void GameManager::BTN_Report_Close() {
     // for the next report, and a crash before it would lose a whole day of it.
     if (Saves::sv) Saves::sv->SaveBarberCharData();
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
-    if (gameOverPanel::GET) gameOverPanel::GET->Move_Out(WhichPanel::Report);
+    if (gameOverPanel::GET) {
+        gameOverPanel::GET->Move_Out(WhichPanel::Report);
+        // The offer goes with the report: left open, it covered the next day's tool buttons.
+        gameOverPanel::GET->Move_Out(WhichPanel::X2Reward);
+    }
 }
 
 void GameManager::doubleRewardButton() {

@@ -116,6 +116,8 @@ public:
 
     // True while the camera is zoomed in on any of the three stations.
     bool anyStationZoomedIn() const;
+    // No station is zoomed in any more (the day has been closed or abandoned).
+    void clearZoom();
 
 protected:
     void awake() override;
@@ -127,6 +129,7 @@ private:
     // Each opened day numbers its clock chain and end-of-day watch, so that a chain left
     // waiting from an abandoned day cannot tick the clock of the next one.
     int dayId_ = 0;
+    bool hideBlurAfterFadeIn_ = false;
     // Slides the two leaves to their targets over the door time.
     void moveDoors(Vec3 right, Vec3 left);
     std::vector<int> passedOver_;

@@ -3,6 +3,7 @@
 #include "audio/SoundEffectsManager.h"
 #include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
+#include "frontend/warningMessage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
@@ -13,7 +14,10 @@ inGamePausePanel* inGamePausePanel::GET = nullptr;
 
 void inGamePausePanel::BTN_Pause() {
     auto* gm = GameManager::GET;
-    if (!gm || gm->barState != BarSates::StartDay) {
+    // No pause outside an open day, nor over the abandon warning: paused there, accepting it
+    // left the upgrade shop frozen under the pause panel.
+    bool warningOpen = warningMessage::GET && warningMessage::GET->isShown();
+    if (!gm || gm->barState != BarSates::StartDay || warningOpen) {
         playSfx("error_sfx");
         return;
     }
@@ -40,6 +44,13 @@ void inGamePausePanel::BTN_UnPause() {
     auto& tw = Engine::get().tweens();
     tw.cancelAll(panel);
     tw.alpha(panel, 0, GameManager::SpeedUI).setFrom(1.0f).setOnComplete([&panel] { panel.setActive(false); });
+}
+
+void inGamePausePanel::closeAtOnce() {
+    Engine::get().time().timeScale = 1;
+    if (!_gameObject) return;
+    Engine::get().tweens().cancelAll(*_gameObject);
+    _gameObject->setActive(false);
 }
 
 }  // namespace tw

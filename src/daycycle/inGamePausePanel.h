@@ -16,6 +16,8 @@ public:
 
     void BTN_Pause();
     void BTN_UnPause();
+    // Hides the panel at once, with game time running (the day was abandoned).
+    void closeAtOnce();
 
 protected:
     void awake() override { GET = this; }

@@ -15,6 +15,7 @@ void warningMessage::Move_IN() {
     SceneObject& panel = *_gameObject_obj;
     auto& tw = Engine::get().tweens();
     panel.setActive(true);
+    shown_ = true;
     tw.cancelAll(panel);
     tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f);
     tw.scale(panel, {1, 1, 1}, kPanelSeconds).setEase(Ease::OutBack);
@@ -25,6 +26,7 @@ void warningMessage::Move_IN() {
 void warningMessage::Move_OUT() {
     if (!_gameObject_obj) return;
     SceneObject& panel = *_gameObject_obj;
+    shown_ = false;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(panel);
     tw.scale(panel, {0, 0, 0}, kPanelSeconds).setEase(Ease::InBack).setOnComplete([&panel] {

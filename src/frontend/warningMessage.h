@@ -17,6 +17,11 @@ public:
     void Move_IN();
     void Move_OUT();
     void ResetPanel_moveToReset();
+    // The warning is up (or on its way in) and waits for an answer.
+    bool isShown() const { return shown_; }
+
+private:
+    bool shown_ = false;
 
 protected:
     void awake() override { GET = this; }
