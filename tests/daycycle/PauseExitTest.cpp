@@ -131,6 +131,29 @@ TEST(Blur, HidingItBeforeItHasFadedInLeavesItShownWhileItFadesIn) {
     EXPECT_FALSE(f.gm->Blur_OBJ->activeSelf());
 }
 
+// A hide asked for while the overlay still fades in once did nothing, and a panel closed
+// within its fade left the blur over the screen for good: the hide follows the fade.
+TEST(Blur, HidingItBeforeItHasFadedInHidesItOnceFadedIn) {
+    PauseFixture f;
+    f.gm->ShowBlur();
+    f.t.seconds(0.1);
+    f.gm->HideBlur();
+    f.t.seconds(0.6);
+    EXPECT_FALSE(f.gm->Blur_OBJ->activeSelf());
+    EXPECT_FALSE(f.gm->showBlur);
+    // Shown again after such a hide, it stays.
+    f.gm->ShowBlur();
+    f.t.seconds(0.5);
+    EXPECT_TRUE(f.gm->Blur_OBJ->activeSelf());
+    EXPECT_FLOAT_EQ(f.gm->Blur_OBJ->getComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(f.gm->showBlur);
+    // A hide and a show in one breath: the later show wins.
+    f.gm->HideBlur();
+    f.gm->ShowBlur();
+    f.t.seconds(0.6);
+    EXPECT_TRUE(f.gm->Blur_OBJ->activeSelf());
+}
+
 TEST(Pause, RefusedOutsideAnOpenDayAndAfterSix) {
     PauseFixture f;
     for (BarSates s : {BarSates::Barbershop_Upgrade, BarSates::StopDay, BarSates::CloseDay}) {
