@@ -1,5 +1,7 @@
 #include "frontend/SaveNotice.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundEffectsManager.h"
 #include "ui_motion/UiSpeed.h"
 #include "frontend/setLanguage.h"

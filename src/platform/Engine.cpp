@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
