@@ -21,6 +21,8 @@
 #include "scenes/ShopScene.h"
 #include "daycycle/GameManager.h"
 #include "persistence/Saves.h"
+#include "scenes/bots/Autoplay.h"
+#include "scenes/bots/Monkey.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebLoop.h"
 #endif
@@ -40,6 +42,9 @@ void usage() {
         "  --safe-area L,T,R,B  canvas units kept clear at each edge (notches, rounded corners)\n"
         "  --bench            print timing figures (see scripts/bench)\n"
         "  --bench-busy       the same with every chair open and a full queue\n"
+        "  --autoplay DAYS    headless: play DAYS days through the buttons, checking the game's rules\n"
+        "  --monkey SEED      headless: random taps, clicks and back keys across restarts (see --events)\n"
+        "  --events N         how many events the monkey makes (default 10000)\n"
         "  --help             this text\n");
 }
 
@@ -228,6 +233,8 @@ int main(int argc, char** argv) {
     tw::EngineOptions opt;
     std::string script;
     long frames = -1;
+    long autoplayDays = -1;
+    long monkeySeed = -1, monkeyEvents = 10000;
     bool bench = false, benchBusy = false;
     double launchedAt = 0;
     opt.headless = false;
@@ -267,6 +274,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in canvas units (at most 400 across, 200 down)\n");
                 return 2;
             }
+        } else if (a == "--autoplay") {
+            if (!parseUnsigned(next(), n) || n < 1) { std::fprintf(stderr, "--autoplay needs a number of days\n"); return 2; }
+            autoplayDays = static_cast<long>(n);
+            opt.headless = true;
+        } else if (a == "--monkey") {
+            if (!parseUnsigned(next(), n)) { std::fprintf(stderr, "--monkey needs a seed\n"); return 2; }
+            monkeySeed = static_cast<long>(n);
+        } else if (a == "--events") {
+            if (!parseUnsigned(next(), n) || n < 1) { std::fprintf(stderr, "--events needs a number\n"); return 2; }
+            monkeyEvents = static_cast<long>(n);
         } else if (a == "--bench") {
             bench = true;
         } else if (a == "--bench-busy") {
@@ -293,6 +310,8 @@ int main(int argc, char** argv) {
     opt.rasterCacheDir.clear();
 #endif
 
+    if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout);
+
     tw::Engine engine(opt);
     tw::registerGameScenes();
     try {
@@ -306,6 +325,8 @@ int main(int argc, char** argv) {
     tw::runInBrowser(engine, script);
 #endif
     if (bench) return runBenchmark(engine, launchedAt, benchBusy);
+    if (autoplayDays > 0)
+        return tw::runAutoplay(engine, static_cast<int>(autoplayDays), opt.hasSeed ? opt.seed : 1, std::cout);
     if (!script.empty()) {
         tw::ScenarioRunner runner(engine, std::cout);
         int rc = runner.runFile(script);

@@ -199,7 +199,12 @@ void BarberChar::SetMenuText() {
 
 void BarberChar::ShowText() {
     if (!menu) menu = barberMenu::GET;
-    currentXP = ZAR::RoundAmount(currentXP);
+    // Kept rounded, and stored as it is kept: a value the game no longer holds must not wait
+    // in the store for the next save.
+    if (const float rounded = ZAR::RoundAmount(currentXP); rounded != currentXP) {
+        currentXP = rounded;
+        SaveBarber();
+    }
     if (!menu) return;
     const Words& w = currentWords();
     if (menu->otherSkills_TMP) menu->otherSkills_TMP->text = w.otherSkills;
