@@ -62,10 +62,10 @@ public:
         for (int day = 1; day <= days; ++day) {
             DayTally tally;
             shop(tally);
+            if (!d_.backToStartButton()) return stuck("no offered button leads back to the start button");
             // Both modes get played: the second day always switches, later days now and then.
             if (day == 2 || d_.chance() < kSwitchModeChance) switchMode();
             breaks_ += report("before day " + std::to_string(day), checkShopInvariants(d_.engine(), CheckMoment::AfterReport));
-            if (!d_.backToStartButton()) return stuck("no offered button leads back to the start button");
             const int counterBefore = PlayerDays::d ? PlayerDays::d->CurrentDay_val : 0;
             if (!d_.tap("MainMenu.BTN_StartGame") ||
                 !d_.waitUntil([&] { return gm->barState == BarSates::StartDay; }, 3))
