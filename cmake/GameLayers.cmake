@@ -9,6 +9,7 @@ set(GAME_BACKWARD_INCLUDES
   # Loading a saved game restores the day's progress and returns to the menu.
   "persistence/SaveGame.cpp -> daycycle/GameDifficulty.h"
   "persistence/SaveGame.cpp -> daycycle/GameManager.h"
+  "persistence/SaveGame.cpp -> daycycle/Grade.h"
   "persistence/SaveGame.cpp -> daycycle/PlayerDays.h"
   "persistence/SaveGame.cpp -> daycycle/ZAR.h"
   "persistence/SaveGame.cpp -> daycycle/playerLVL.h"

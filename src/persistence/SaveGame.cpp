@@ -3,6 +3,7 @@
 #include "audio/BgMusicManager.h"
 #include "daycycle/GameDifficulty.h"
 #include "daycycle/GameManager.h"
+#include "daycycle/Grade.h"
 #include "daycycle/PlayerDays.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
@@ -18,18 +19,22 @@ namespace tw {
 SaveGame* SaveGame::GET = nullptr;
 newgame* newgame::GET = nullptr;
 
-void SaveGame::LoadGame() {}
+void SaveGame::LoadGame() {
+    // The shop grade's sums over all days: left unloaded, the grade would read as a new game's
+    // (and a new game's spawn interval), and the next report would write that over them.
+    if (Grade::GET) Grade::GET->StartUP();
+}
 
 void SaveGame::SaveNewGame() {
     NewGame = 1;
     Engine::get().settings().setInt(isNewGame, 1);
 }
 
-void SaveGame::resetGameData() {
+void SaveGame::resetGameData(bool wipeStore) {
     auto& store = Engine::get().settings();
     // The wipe and every fresh value are one save: a crash inside leaves the old game whole.
     SaveEventScope save(store);
-    store.deleteAll();
+    if (wipeStore) store.deleteAll();
     if (PlayerDays::d) PlayerDays::d->ResetData();
     if (playerLVL::GET) playerLVL::GET->ResetData();
     if (ZAR::z) ZAR::z->ResetData();
@@ -37,6 +42,7 @@ void SaveGame::resetGameData() {
     if (GameDifficulty::GET) GameDifficulty::GET->ResetGameDifficulty();
     if (WaitChairManager::GET) WaitChairManager::GET->ResetChairs();
     if (BarberChairManager::GET) BarberChairManager::GET->ResetChairs();
+    if (Grade::GET) Grade::GET->ResetGrade();
     if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
     if (newgame::GET) newgame::GET->LoadGame();
     if (Saves::sv) Saves::sv->SavePlayerData();
@@ -70,7 +76,10 @@ Routine newgame::StartTheGame() {
         LoadGame();
     } else if (saveGame) {
         SaveEventScope save(Engine::get().settings());
-        saveGame->resetGameData();
+        // The store was emptied when this scene's objects were made; wiping it again now would
+        // take what this run has written since (each barber's keys and its first-use marker),
+        // and the next start would take the barbers for new ones.
+        saveGame->resetGameData(false);
         saveGame->SaveNewGame();
     }
     if (bgMusic) {

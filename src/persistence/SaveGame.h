@@ -18,7 +18,9 @@ public:
 
     void LoadGame();
     void SaveNewGame();
-    void resetGameData();
+    // Back to a new game. `wipeStore` false keeps what is already in the store (a new install's
+    // start-up, whose store was emptied moments earlier).
+    void resetGameData(bool wipeStore = true);
     Routine deleteGame();
     void SaveDayGrade();
 

@@ -1,0 +1,142 @@
+// What a start of the shop scene keeps from the runs before it: each run is an engine of its
+// own on one settings file, as the game started again would be.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "TestEngine.h"
+#include "barbers/Barber.h"
+#include "barbers/BarberChar.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/Grade.h"
+#include "persistence/Saves.h"
+#include "platform/ScenarioRunner.h"
+#include "scenes/ShopScene.h"
+#include "shop/BarberChairManager.h"
+
+using namespace tw;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    std::unique_ptr<Engine> engine;
+    std::ostringstream log;
+
+    // Starts the game on the settings file in `dir` and opens the upgrade shop.
+    explicit GameRun(const fs::path& dir) {
+        auto opts = tw::test::headlessOptions();
+        opts.memoryStore = false;
+        opts.dataDir = dir.string();
+        setLogQuiet(true);
+        engine = std::make_unique<Engine>(opts);
+        registerGameScenes();
+        engine->loadScene("Shop");
+        script("wait 2.8\ntap MainMenu.BTN_StartGame\nwait 1\n");
+    }
+    ~GameRun() { setLogQuiet(false); }
+    void script(const std::string& text) {
+        ScenarioRunner runner(*engine, log);
+        ASSERT_EQ(runner.runText(text), 0) << log.str();
+    }
+    SettingsStore& store() { return engine->settings(); }
+};
+
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("tw-restart-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+BarberChar& arthur() { return *BarberChairManager::GET->station(1)->barber; }
+
+// Writes the store of a game that exists, before any run.
+void existingGame(const fs::path& dir, int customers, float grades) {
+    auto store = openSqliteSettingsStore((dir / "settings.db").string(), [](const std::string&) {});
+    store->setInt("isNewGame", 1);
+    store->setInt("SaveTotalGrade", customers);
+    store->setFloat("SaveCurrentGrade", grades);
+}
+
+}  // namespace
+
+// The shop grade was never loaded at start, so a good shop spawned at a new game's pace, and
+// the next report wrote a new game's sums over its history.
+TEST(Restart, TheShopGradeIsLoadedAndItsHistoryKept) {
+    Folder dir;
+    existingGame(dir.path, 200, 190);
+    {
+        GameRun run(dir.path);
+        EXPECT_EQ(Grade::GET->TotalGrade, 200);
+        EXPECT_FLOAT_EQ(Grade::GET->currentGrade, 190);
+        run.script("wait 0.1\n");
+        EXPECT_FLOAT_EQ(Grade::GET->storeGrade_val, 95);
+        // A day with three customers, two of them served at the best grade.
+        run.script("tap MainMenu.BTN_StartGame\nwait 1\n");
+        GameManager::GET->TodaysTotalCustomer = 3;
+        GameManager::GET->totalgrade_val = 2;
+        GameManager::GET->ReportUI_MoveIn();
+        EXPECT_EQ(run.store().getInt("SaveTotalGrade"), 203);
+        EXPECT_FLOAT_EQ(run.store().getFloat("SaveCurrentGrade"), 192);
+    }
+    GameRun again(dir.path);
+    EXPECT_EQ(Grade::GET->TotalGrade, 203);
+    EXPECT_FLOAT_EQ(Grade::GET->currentGrade, 192);
+}
+
+// A new game made at start begins with a shop grade of 60.
+TEST(Restart, ANewGameStartsWithAShopGradeOfSixty) {
+    Folder dir;
+    GameRun run(dir.path);
+    EXPECT_EQ(run.store().getInt("SaveTotalGrade"), 10);
+    EXPECT_FLOAT_EQ(run.store().getFloat("SaveCurrentGrade"), 6);
+    run.script("wait 0.1\n");
+    EXPECT_FLOAT_EQ(Grade::GET->storeGrade_val, 60);
+}
+
+// On a new install each barber wrote its keys and first-use marker, then the new game's wipe
+// deleted them: at the next start the barber was taken for new and lost the first run's work.
+TEST(Restart, TheFirstRunsBarberProgressSurvivesTheNextStart) {
+    Folder dir;
+    {
+        GameRun run(dir.path);
+        EXPECT_TRUE(run.store().hasKey("Arthur hasbeenUsed"));
+        arthur().currentXP = 40;
+        arthur().SkillPoints = 2;
+        Saves::sv->SaveBarberCharData();
+    }
+    std::vector<std::string> lines;
+    setLogSink([&lines](const std::string& l) { lines.push_back(l); });
+    {
+        GameRun again(dir.path);
+        EXPECT_FLOAT_EQ(arthur().currentXP, 40);
+        EXPECT_EQ(arthur().SkillPoints, 2);
+    }
+    setLogSink({});
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "is new barber"), 0);
+}
+
+// The barbers' day experience, credited when the report closes, must be in the store by then:
+// saved before the credit, it was lost at the next start unless another save followed.
+TEST(Restart, TheBarbersDayExperienceIsStoredWhenTheReportCloses) {
+    Folder dir;
+    {
+        GameRun run(dir.path);
+        run.script("tap MainMenu.BTN_StartGame\nwait 1\n");
+        BarberChairManager::GET->station(1)->barberDayExp = 10;
+        GameManager::GET->Currenttime_val = 21;
+        run.script("until GameManager.barState == CloseDay 6\nwait 5.5\n");
+        GameManager::GET->BTN_Report_Close();
+        EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
+    }
+    GameRun again(dir.path);
+    EXPECT_FLOAT_EQ(arthur().currentXP, 10);
+}
