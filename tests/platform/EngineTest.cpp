@@ -253,16 +253,34 @@ TEST(Channels, AHandlerThatChangesTheListDuringARaiseDoesNotChangeThatRaise) {
     EXPECT_EQ(later, 1);
 }
 
+namespace {
+// Counts its calls in a class-wide counter, so a call on a destroyed instance is seen without
+// reading the freed object.
+struct CallCounter : Component {
+    static inline int calls = 0;
+    void hit() { ++calls; }
+};
+}  // namespace
+
 TEST(Channels, SkipHandlersOfDestroyedComponents) {
     TestEngine t;
-    Counter* c = nullptr;
-    t.build([&](Scene& s) { c = &s.createObject("c").addComponent<Counter>(); });
+    CallCounter::calls = 0;
+    CallCounter* gone = nullptr;
+    Counter* alive = nullptr;
+    t.build([&](Scene& s) {
+        gone = &s.createObject("gone").addComponent<CallCounter>();
+        alive = &s.createObject("alive").addComponent<Counter>();
+    });
     Channel<> ch;
-    ch.subscribe(c, &Counter::hit);
-    t.engine.scene().destroy(c->object());
+    ch.subscribe(gone, &CallCounter::hit);
+    ch.subscribe(alive, &Counter::hit);
+    ch.raise();
+    EXPECT_EQ(CallCounter::calls, 1);
+    t.engine.scene().destroy(gone->object());
     t.frames(1);
-    ch.raise();  // must not touch the freed component
-    SUCCEED();
+    ch.raise();  // must not call into the freed component
+    EXPECT_EQ(CallCounter::calls, 1);
+    EXPECT_EQ(alive->hits, 2);  // the living subscriber behind it is still called
 }
 
 namespace {
