@@ -4,6 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "scenes/SceneData.h"
 
 namespace tw::ui {
 
@@ -117,6 +118,66 @@ ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, Vec2 a
     auto right = iconButton(box, name + "Right", {1, 0.5f}, {-inset, 0}, buttonSize, "sprites/ui/button_round.svg",
                             "sprites/ui/icon_arrow_right.svg");
     return {&box, &l, left, right};
+}
+
+Placement placement(const SceneData& e) {
+    Placement p{e.at("anchor").vec2(), e.at("pos").vec2(), e.at("size").vec2()};
+    if (e.has("pivot")) p.pivot = e.at("pivot").vec2();
+    return p;
+}
+
+Color color(const SceneData& value) {
+    std::string name = value.string();
+    if (!name.empty() && name[0] == '#') return value.color();
+    static constexpr struct { const char* name; Color color; } kPalette[] = {
+        {"cream", kCream}, {"ink", kInk},     {"tealDark", kTealDark},
+        {"brass", kBrass}, {"white", kWhite}, {"yellow", TWcolors::Yellow1_color}};
+    for (auto& p : kPalette)
+        if (name == p.name) return p.color;
+    value.fail("is neither a palette colour (cream, ink, tealDark, brass, white, yellow) nor #rrggbb");
+}
+
+SceneObject& rect(SceneObject& parent, const std::string& name, const Placement& at) {
+    return rect(parent, name, at.anchor, at.pos, at.size, at.pivot);
+}
+
+SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData& entry) {
+    return rect(parent, name, placement(entry));
+}
+
+namespace {
+Color labelColor(const SceneData& e) { return e.has("color") ? color(e.at("color")) : kInk; }
+bool labelBold(const SceneData& e) { return e.has("bold") ? e.at("bold").boolean() : true; }
+}  // namespace
+
+TextLabel& label(SceneObject& obj, const std::string& text, const SceneData& e) {
+    return label(obj, text, e.number("font"), labelColor(e), labelBold(e));
+}
+
+TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text, const SceneData& e) {
+    return childLabel(parent, name, text, e.number("font"), labelColor(e), labelBold(e), e.number("margin"));
+}
+
+ButtonParts textButton(SceneObject& parent, const std::string& name, const SceneData& e,
+                       const std::string& sprite, const std::string& text) {
+    Placement p = placement(e);
+    return textButton(parent, name, p.anchor, p.pos, p.size, sprite, text, e.number("font"));
+}
+
+ButtonParts iconButton(SceneObject& parent, const std::string& name, const SceneData& e,
+                       const std::string& sprite, const std::string& icon) {
+    return iconButton(parent, name, e.at("anchor").vec2(), e.at("pos").vec2(), e.number("size"), sprite, icon);
+}
+
+UIImage& progressBar(SceneObject& parent, const std::string& name, const SceneData& e) {
+    Placement p = placement(e);
+    return progressBar(parent, name, p.anchor, p.pos, p.size, e.at("slim").boolean(), e.number("slice"), p.pivot);
+}
+
+ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, const SceneData& e) {
+    Placement p = placement(e);
+    return arrowSelector(parent, name, p.anchor, p.pos, p.size, e.number("labelWidth"), e.number("font"),
+                         e.number("buttonSize"), p.pivot);
 }
 
 }  // namespace tw::ui

@@ -10,6 +10,7 @@
 namespace tw {
 
 class Scene;
+class SceneData;
 class SceneObject;
 
 namespace ui {
@@ -65,6 +66,29 @@ struct ArrowSelector {
 };
 ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
                             float labelWidth, float fontSize, float buttonSize, Vec2 pivot = {0.5f, 0.5f});
+
+// Layout read from data/layout.json: an entry places a rect with "anchor", "pos", "size" and
+// an optional "pivot" (the centre when left out), and styles a label with "font", an optional
+// "color" (a palette name such as "tealDark", or "#rrggbb") and an optional "bold".
+struct Placement {
+    Vec2 anchor, pos, size, pivot{0.5f, 0.5f};
+};
+Placement placement(const SceneData& entry);
+// A colour by palette name ("cream", "ink", "tealDark", "brass", "white", "yellow") or as "#rrggbb".
+Color color(const SceneData& value);
+
+SceneObject& rect(SceneObject& parent, const std::string& name, const Placement& at);
+SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData& entry);
+TextLabel& label(SceneObject& obj, const std::string& text, const SceneData& entry);
+TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                      const SceneData& entry);  // also reads "margin"
+ButtonParts textButton(SceneObject& parent, const std::string& name, const SceneData& entry,
+                       const std::string& sprite, const std::string& text);
+ButtonParts iconButton(SceneObject& parent, const std::string& name, const SceneData& entry,
+                       const std::string& sprite, const std::string& icon);  // "size" is one number
+UIImage& progressBar(SceneObject& parent, const std::string& name, const SceneData& entry);  // "slim", "slice"
+// Also reads "labelWidth", "font" and "buttonSize".
+ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, const SceneData& entry);
 
 }  // namespace ui
 }  // namespace tw

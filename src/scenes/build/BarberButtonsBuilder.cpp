@@ -15,8 +15,6 @@
 namespace tw {
 namespace {
 
-constexpr Color kNameOutline = Color::hex(0x173536);
-
 void addButtonAnimations(SceneObject& slot) {
     auto& anim = slot.addComponent<Animator>();
     anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
@@ -27,7 +25,7 @@ void addButtonAnimations(SceneObject& slot) {
 }
 
 // What the button shows while the shop is open: name, level, state icon, tool, coin, step bar.
-void buildPlayFace(Barber& b, SceneObject& slot, int n) {
+void buildPlayFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     SceneObject& playStuff = ui::fullScreen(slot, "Play_Stuff");
     b.Play_Stuff = &playStuff;
     auto& bgImg = ui::image(playStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
@@ -37,35 +35,35 @@ void buildPlayFace(Barber& b, SceneObject& slot, int n) {
     button.targetGraphic = &bgImg;
     button.bind(&b, &Barber::BTN_Barber, buttonAddress("Barber", std::to_string(n), "BTN_Barber"));
     b.barberButton = &button;
-    SceneObject& nameObj = ui::rect(playStuff, "Name", kTopLeft, {22, 12}, {160, 40}, {0, 0});
-    b.barberName_TMP = &ui::label(nameObj, "", 28, ui::kCream);
+    SceneObject& nameObj = ui::rect(playStuff, "Name", L.at("Play_Stuff/Name"));
+    b.barberName_TMP = &ui::label(nameObj, "", L.at("Play_Stuff/Name"));
     b.barberName_TMP->hAlign = HAlign::Left;
     b.barberName_TMP->outline = 1.5f;
-    b.barberName_TMP->outlineColor = kNameOutline;
-    SceneObject& lvlObj = ui::rect(playStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
-    b.barberLvl_TMP = &ui::label(lvlObj, "", 22, TWcolors::Yellow1_color);
+    b.barberName_TMP->outlineColor = ui::color(L.at("nameOutline"));
+    SceneObject& lvlObj = ui::rect(playStuff, "Level", L.at("Play_Stuff/Level"));
+    b.barberLvl_TMP = &ui::label(lvlObj, "", L.at("Play_Stuff/Level"));
     b.barberLvl_TMP->hAlign = HAlign::Left;
     b.barberLvl_TMP->outline = 1.5f;
-    b.barberLvl_TMP->outlineColor = kNameOutline;
-    SceneObject& icoObj = ui::rect(playStuff, "ico_icon", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+    b.barberLvl_TMP->outlineColor = ui::color(L.at("nameOutline"));
+    SceneObject& icoObj = ui::rect(playStuff, "ico_icon", L.at("ico_icon"));
     auto& ico = ui::image(icoObj, b.Next_spr);
     ico.preserveAspect = true;
     ico.raycastTarget = false;
     b.BTN_icon_img = &ico;
     b.ico_icon_obj = &icoObj;
-    SceneObject& toolObj = ui::rect(playStuff, "ico_Tool", {1, 0.5f}, {-18, -4}, {70, 70}, {1, 0.5f});
+    SceneObject& toolObj = ui::rect(playStuff, "ico_Tool", L.at("ico_Tool"));
     auto& toolIco = ui::image(toolObj, "sprites/ui/state_busy.svg");
     toolIco.preserveAspect = true;
     toolIco.raycastTarget = false;
     b.ico_Tool_obj = &toolObj;
-    SceneObject& coinObj = ui::rect(playStuff, "ico_coin", {1, 0}, {-70, 6}, {40, 40}, {1, 0});
+    SceneObject& coinObj = ui::rect(playStuff, "ico_coin", L.at("ico_coin"));
     ui::image(coinObj, "sprites/ui/coin_zar.svg").raycastTarget = false;
     b.ico_coin_obj = &coinObj;
-    b.haircutmeter_bar = &ui::progressBar(playStuff, "haircutmeter", kBottom, {-30, -14}, {170, 14}, true, 0.7f, {0.5f, 1});
+    b.haircutmeter_bar = &ui::progressBar(playStuff, "haircutmeter", L.at("haircutmeter"));
 }
 
 // What the button shows between days: the barber's name and level, opening the barber's menu.
-void buildStoreFace(Barber& b, SceneObject& slot, int n) {
+void buildStoreFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     SceneObject& storeStuff = ui::fullScreen(slot, "Store_Stuff");
     b.Store_Stuff = &storeStuff;
     auto& storeBg = ui::image(storeStuff, "sprites/ui/barber_button.svg", ui::kWhite, 40);
@@ -73,24 +71,24 @@ void buildStoreFace(Barber& b, SceneObject& slot, int n) {
     auto& storeButton = storeStuff.addComponent<Button>();
     storeButton.targetGraphic = &storeBg;
     storeButton.bind(&b, &Barber::BTN_CallBarberMenu, buttonAddress("Barber", std::to_string(n), "BTN_CallBarberMenu"));
-    SceneObject& storeName = ui::rect(storeStuff, "Name", kTopLeft, {22, 12}, {170, 40}, {0, 0});
-    auto& storeNameLabel = ui::label(storeName, "", 28, ui::kCream);
+    SceneObject& storeName = ui::rect(storeStuff, "Name", L.at("Store_Stuff/Name"));
+    auto& storeNameLabel = ui::label(storeName, "", L.at("Store_Stuff/Name"));
     storeNameLabel.hAlign = HAlign::Left;
     storeNameLabel.outline = 1.5f;
-    storeNameLabel.outlineColor = kNameOutline;
-    SceneObject& storeLvl = ui::rect(storeStuff, "Level", kTopLeft, {22, 52}, {120, 30}, {0, 0});
-    auto& storeLvlLabel = ui::label(storeLvl, "", 22, TWcolors::Yellow1_color);
+    storeNameLabel.outlineColor = ui::color(L.at("nameOutline"));
+    SceneObject& storeLvl = ui::rect(storeStuff, "Level", L.at("Store_Stuff/Level"));
+    auto& storeLvlLabel = ui::label(storeLvl, "", L.at("Store_Stuff/Level"));
     storeLvlLabel.hAlign = HAlign::Left;
     storeLvlLabel.outline = 1.5f;
-    storeLvlLabel.outlineColor = kNameOutline;
-    SceneObject& storeIcon = ui::rect(storeStuff, "Icon", {1, 0.5f}, {-18, -4}, {66, 66}, {1, 0.5f});
+    storeLvlLabel.outlineColor = ui::color(L.at("nameOutline"));
+    SceneObject& storeIcon = ui::rect(storeStuff, "Icon", L.at("Store_Stuff/Icon"));
     ui::image(storeIcon, "sprites/ui/icon_star.svg").preserveAspect = true;
     b.storeName_TMP = &storeNameLabel;
     b.storeLvl_TMP = &storeLvlLabel;
     storeStuff.setActive(false);
 }
 
-void buildBarberButton(ShopBuild& b, SceneObject& panel, int n) {
+void buildBarberButton(ShopBuild& b, const SceneData& L, SceneObject& panel, int n) {
     static const char* const names[3] = {"Arthur", "Lerato", "Edwil"};
     Barber& barber = *b.chairs->station(n);
     barber.barberChair = b.chairs->chair(n);
@@ -102,26 +100,29 @@ void buildBarberButton(ShopBuild& b, SceneObject& panel, int n) {
     barber.Complete_spr = "sprites/ui/state_complete.svg";
     barber.Busy_spr = "sprites/ui/state_busy.svg";
     barber.requestIMG_img = b.requestPicture;
-    SceneObject& slot = ui::rect(panel, "BarberButton" + std::to_string(n), kTopLeft,
-                                 {8 + static_cast<float>(n - 1) * 284, 8}, {270, 112}, {0, 0});
+    // The layout's "BarberButton" entry places the first button; "step" goes to the next.
+    ui::Placement at = ui::placement(L.at("BarberButton"));
+    at.pos = at.pos + L.at("BarberButton").at("step").vec2() * static_cast<float>(n - 1);
+    SceneObject& slot = ui::rect(panel, "BarberButton" + std::to_string(n), at);
     barber.BarberBTN_obj = &slot;
     addButtonAnimations(slot);
-    buildPlayFace(barber, slot, n);
-    buildStoreFace(barber, slot, n);
+    buildPlayFace(L, barber, slot, n);
+    buildStoreFace(L, barber, slot, n);
 }
 
 }  // namespace
 
 void buildBarberButtons(ShopBuild& b) {
-    SceneObject& bbp = ui::rect(*b.canvas, "BarberButtonsPanel", kBottom, {0, 0}, {860, 130}, {0.5f, 1});
+    const SceneData L = b.layout.at("barberButtons");
+    SceneObject& bbp = ui::rect(*b.canvas, "BarberButtonsPanel", L.at("BarberButtonsPanel"));
     ui::group(bbp);
     auto& buttonsPanel = bbp.addComponent<barberButtonsPanel>();
     buttonsPanel._gameObject_obj = &bbp;
     buttonsPanel.shownY = b.shop.at("hud").number("barberButtonsY");
-    buttonsPanel.hiddenY = 200;
+    buttonsPanel.hiddenY = L.at("BarberButtonsPanel").number("hiddenY");
     bbp.transform.localPosition.y = buttonsPanel.hiddenY;
     for (int n = 1; n <= 3; ++n) {
-        buildBarberButton(b, bbp, n);
+        buildBarberButton(b, L, bbp, n);
         buildChairEffects(b, n);
         Barber& barber = *b.chairs->station(n);
         barber.chairIsTouching = barber.object().getComponentInChildren<getCustomer>(true);

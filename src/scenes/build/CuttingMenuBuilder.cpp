@@ -43,31 +43,35 @@ void buildHairstyles(ShopBuild& b) {
 // The request card: the hairstyle large on the left; on the right what it is, what it pays
 // and a dot for each step of the cut, filled as the steps are done.
 void buildRequest(ShopBuild& b, SceneObject& setup, cuttingMenu& cmenu) {
-    SceneObject& card = ui::rect(setup, "Request", kTop, {0, 16}, {398, 160}, {0.5f, 0});
+    const SceneData L = b.layout.at("cuttingMenu");
+    SceneObject& card = ui::rect(setup, "Request", L.at("Request"));
     ui::image(card, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.45f;
-    SceneObject& reqPic = ui::rect(card, "requestIMG", kLeft, {10, 0}, {140, 140}, {0, 0.5f});
+    SceneObject& reqPic = ui::rect(card, "requestIMG", L.at("requestIMG"));
     auto& reqImg = ui::image(reqPic, "sprites/ui/button_round.svg");
     reqImg.preserveAspect = true;
     reqImg.raycastTarget = false;
-    SceneObject& reqStyle = ui::rect(reqPic, "Style", kCenter, {0, 0}, {124, 124});
+    SceneObject& reqStyle = ui::rect(reqPic, "Style", L.at("Style"));
     auto& requestPicture = ui::image(reqStyle, "");
     requestPicture.preserveAspect = true;
     requestPicture.raycastTarget = false;
     b.requestPicture = &requestPicture;
-    SceneObject& reqText = ui::rect(card, "HairstyleRequest_TMP", kTopLeft, {166, 10}, {222, 32}, {0, 0});
-    cmenu.HairstyleRequest_TMP = &ui::label(reqText, "", 24, ui::kBrass);
+    SceneObject& reqText = ui::rect(card, "HairstyleRequest_TMP", L.at("HairstyleRequest_TMP"));
+    cmenu.HairstyleRequest_TMP = &ui::label(reqText, "", L.at("HairstyleRequest_TMP"));
     cmenu.HairstyleRequest_TMP->hAlign = HAlign::Left;
-    SceneObject& name = ui::rect(card, "Name", kTopLeft, {166, 42}, {222, 40}, {0, 0});
-    cmenu.requestName_TMP = &ui::label(name, "", 30, ui::kCream);
+    SceneObject& name = ui::rect(card, "Name", L.at("Name"));
+    cmenu.requestName_TMP = &ui::label(name, "", L.at("Name"));
     cmenu.requestName_TMP->hAlign = HAlign::Left;
-    SceneObject& coin = ui::rect(card, "Coin", kTopLeft, {166, 86}, {34, 34}, {0, 0});
+    SceneObject& coin = ui::rect(card, "Coin", L.at("Coin"));
     ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
-    SceneObject& price = ui::rect(card, "Price", kTopLeft, {206, 84}, {180, 38}, {0, 0});
-    cmenu.requestPrice_TMP = &ui::label(price, "", 30, TWcolors::Yellow1_color);
+    SceneObject& price = ui::rect(card, "Price", L.at("Price"));
+    cmenu.requestPrice_TMP = &ui::label(price, "", L.at("Price"));
     cmenu.requestPrice_TMP->hAlign = HAlign::Left;
-    // A cut has at most eight steps.
+    // A cut has at most eight steps; the layout's "Step" entry places the first dot and "step"
+    // goes to the next.
     for (int i = 0; i < 8; ++i) {
-        SceneObject& dot = ui::rect(card, "Step" + std::to_string(i + 1), kTopLeft, {166 + i * 27.0f, 124}, {24, 24}, {0, 0});
+        ui::Placement at = ui::placement(L.at("Step"));
+        at.pos = at.pos + L.at("Step").at("step").vec2() * static_cast<float>(i);
+        SceneObject& dot = ui::rect(card, "Step" + std::to_string(i + 1), at);
         auto& img = ui::image(dot, "sprites/ui/step_dot.svg");
         img.raycastTarget = false;
         cmenu.stepDots.push_back(&img);
@@ -75,10 +79,17 @@ void buildRequest(ShopBuild& b, SceneObject& setup, cuttingMenu& cmenu) {
 }
 
 // One tool button of the grid, at its place by the tool's position in data/tools.json.
-Tool& buildToolButton(SceneObject& grid, const SceneData& t, size_t i) {
+// The layout's "Tool" entry places the first button; "step" goes to the next column and row.
+Tool& buildToolButton(const SceneData& L, SceneObject& grid, const SceneData& t, size_t i) {
     std::string name = t.string("name");
-    float col = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-    SceneObject& btnObj = ui::rect(grid, "Tool_" + name, kTopLeft, {14 + col * 128, 4 + row * 126}, {118, 118}, {0, 0});
+    SceneData place = L.at("Tool");
+    size_t columns = static_cast<size_t>(place.at("columns").integer());
+    if (columns == 0) place.at("columns").fail("must be above 0");
+    ui::Placement at = ui::placement(place);
+    Vec2 step = place.at("step").vec2();
+    at.pos.x += step.x * static_cast<float>(i % columns);
+    at.pos.y += step.y * static_cast<float>(i / columns);
+    SceneObject& btnObj = ui::rect(grid, "Tool_" + name, at);
     auto& bg = ui::image(btnObj, "sprites/ui/tool_button.svg");
     auto& shop = btnObj.addComponent<Tool_Shop>();
     shop.whichTool = static_cast<WhichTool>(t.at("kind").integer());
@@ -92,18 +103,18 @@ Tool& buildToolButton(SceneObject& grid, const SceneData& t, size_t i) {
     auto& button = btnObj.addComponent<Button>();
     button.targetGraphic = &bg;
     button.bind(&tool, &Tool::BTN_Pressed, buttonAddress("Tool", tool.whichTool, "BTN_Pressed"));
-    SceneObject& iconObj = ui::rect(btnObj, "Icon", kCenter, {0, -6}, {70, 70});
+    SceneObject& iconObj = ui::rect(btnObj, "Icon", L.at("Tool/Icon"));
     auto& icon = ui::image(iconObj, t.string("sprite"));
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     tool.Bg_img_obj = &iconObj;
-    SceneObject& busy = ui::rect(btnObj, "Busy", kCenter, {0, -10}, {104, 40});
-    tool.busy_text = &ui::label(busy, "", 22, ui::kTealDark);
+    SceneObject& busy = ui::rect(btnObj, "Busy", L.at("Tool/Busy"));
+    tool.busy_text = &ui::label(busy, "", L.at("Tool/Busy"));
     tool.BusyTxt_obj = &busy;
-    auto& fill = ui::progressBar(btnObj, "Bar", kBottom, {0, -18}, {90, 16}, true, 0.8f, {0.5f, 1});
+    auto& fill = ui::progressBar(btnObj, "Bar", L.at("Tool/Bar"));
     tool.bar = &fill;
     tool.toolProgressBar_obj = fill.object().parent();
-    SceneObject& wrong = ui::rect(btnObj, "WrongMark", kCenter, {0, -6}, {84, 84});
+    SceneObject& wrong = ui::rect(btnObj, "WrongMark", L.at("Tool/WrongMark"));
     auto& cross = ui::image(wrong, "sprites/ui/icon_close.svg", TWcolors::Red1_color);
     cross.preserveAspect = true;
     cross.raycastTarget = false;
@@ -119,13 +130,14 @@ Tool& buildToolButton(SceneObject& grid, const SceneData& t, size_t i) {
 }  // namespace
 
 void buildCuttingMenu(ShopBuild& b) {
+    const SceneData L = b.layout.at("cuttingMenu");
     GameManager& gm = *b.gm;
     buildHairstyles(b);
     for (auto& def : CutOrder::definitions())
         b.scene.createObject(def.name).addComponent<CutOrder>(def.name, def.steps, def.autoSteps);
     auto& toolRegistry = b.scene.createObject("tools").addComponent<tools>();
 
-    SceneObject& setup = ui::rect(*b.canvas, "BarberSetUP", {1, 0.5f}, {-20, 30}, {430, 600}, {1, 0.5f});
+    SceneObject& setup = ui::rect(*b.canvas, "BarberSetUP", L.at("BarberSetUP"));
     ui::group(setup);
     setup.setActive(false);
     gm.BarberSetUP_OBJ = &setup;
@@ -133,12 +145,11 @@ void buildCuttingMenu(ShopBuild& b) {
     cmenu._gameObject_obj = &setup;
     ui::image(setup, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
     buildRequest(b, setup, cmenu);
-    SceneObject& grid = ui::rect(setup, "Tools", kTop, {0, 184}, {400, 380}, {0.5f, 0});
+    SceneObject& grid = ui::rect(setup, "Tools", L.at("Tools"));
     gm.cuttingMenu_obj = &grid;
     SceneData ts = SceneData::load("data/tools.json").at("tools");
-    for (size_t i = 0; i < ts.size(); ++i) toolRegistry.toolButtons.push_back(&buildToolButton(grid, ts.at(i), i));
-    auto zoomBack = ui::iconButton(setup, "BackButton", kBottom, {0, -56}, 88, "sprites/ui/button_round.svg",
-                                   "sprites/ui/icon_arrow_left.svg");
+    for (size_t i = 0; i < ts.size(); ++i) toolRegistry.toolButtons.push_back(&buildToolButton(L, grid, ts.at(i), i));
+    auto zoomBack = ui::iconButton(setup, "BackButton", L.at("BackButton"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
     zoomBack.button->bind(ZoomOut::GET, &ZoomOut::BTN_ZoomOutBarberChair, "ZoomOut.BTN_ZoomOutBarberChair");
     gm.cuttMenuBackBTN_obj = zoomBack.obj;
 }

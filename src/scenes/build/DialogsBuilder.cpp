@@ -11,6 +11,7 @@ namespace tw {
 namespace {
 
 void buildPause(ShopBuild& b) {
+    const SceneData L = b.layout.at("dialogs");
     inGamePausePanel& pausePanel = *b.pausePanel;
     SceneObject& pause = ui::screenCover(*b.canvas, "PauseMenu");
     ui::group(pause);
@@ -18,21 +19,20 @@ void buildPause(ShopBuild& b) {
     b.gm->PauseMenu_obj = &pause;
     pausePanel._gameObject = &pause;
     ui::image(pause, "sprites/ui/blur_overlay.svg");
-    SceneObject& pBox = ui::rect(pause, "Box", kCenter, {0, 0}, {520, 300});
+    SceneObject& pBox = ui::rect(pause, "Box", L.at("Box"));
     ui::image(pBox, "sprites/ui/panel.svg", ui::kWhite, 48);
-    SceneObject& pIcon = ui::rect(pBox, "Icon", kTop, {0, 26}, {72, 72}, {0.5f, 0});
+    SceneObject& pIcon = ui::rect(pBox, "Icon", L.at("Icon"));
     ui::image(pIcon, "sprites/ui/icon_clock.svg").preserveAspect = true;
-    auto cont = ui::textButton(pBox, "ContinueButton", kTop, {0, 150}, {380, 80},
-                               "sprites/ui/button_teal.svg", "", 32);
+    auto cont = ui::textButton(pBox, "ContinueButton", L.at("ContinueButton"), "sprites/ui/button_teal.svg", "");
     cont.button->bind(&pausePanel, &inGamePausePanel::BTN_UnPause, "inGamePausePanel.BTN_UnPause");
     pausePanel.continueBtnText_TMP = cont.label;
-    auto back = ui::textButton(pBox, "ReturnButton", kTop, {0, 240}, {380, 80},
-                               "sprites/ui/button_accent.svg", "", 30);
+    auto back = ui::textButton(pBox, "ReturnButton", L.at("ReturnButton"), "sprites/ui/button_accent.svg", "");
     back.button->bind(b.gm, &GameManager::BTN_StopDay, "GameManager.BTN_StopDay");
     pausePanel.closeBtnText_TMP = back.label;
 }
 
 void buildWarning(ShopBuild& b) {
+    const SceneData L = b.layout.at("dialogs");
     auto& warn = b.scene.createObject("warningMessage").addComponent<warningMessage>();
     // The panel pops up over a dimmed screen: the dimming covers the screen at once and fades
     // with the panel, while the box grows from the middle.
@@ -42,17 +42,15 @@ void buildWarning(ShopBuild& b) {
     wCover.setActive(false);
     wCover.transform.localScale = {0, 0, 0};
     warn._gameObject_obj = &wCover;
-    SceneObject& wPanel = ui::rect(wCover, "Box", kCenter, {0, 0}, {600, 360});
+    SceneObject& wPanel = ui::rect(wCover, "Box", L.at("WarningPanel/Box"));
     ui::image(wPanel, "sprites/ui/panel.svg", ui::kWhite, 48);
-    SceneObject& wHead = ui::rect(wPanel, "Header", kTop, {0, 26}, {540, 56}, {0.5f, 0});
-    warn.headerText_TMP = &ui::label(wHead, "", 40, Color::hex(0xc0392b));
-    SceneObject& wBody = ui::rect(wPanel, "Body", kTop, {0, 92}, {520, 130}, {0.5f, 0});
-    warn.bodyText_TMP = &ui::label(wBody, "", 26, ui::kInk, false);
-    auto yes = ui::iconButton(wPanel, "AcceptButton", kBottom, {-90, -70}, 96,
-                              "sprites/ui/button_round_accent.svg", "sprites/ui/icon_check.svg");
+    SceneObject& wHead = ui::rect(wPanel, "Header", L.at("Header"));
+    warn.headerText_TMP = &ui::label(wHead, "", L.at("Header"));
+    SceneObject& wBody = ui::rect(wPanel, "Body", L.at("Body"));
+    warn.bodyText_TMP = &ui::label(wBody, "", L.at("Body"));
+    auto yes = ui::iconButton(wPanel, "AcceptButton", L.at("AcceptButton"), "sprites/ui/button_round_accent.svg", "sprites/ui/icon_check.svg");
     yes.button->bind(b.gm, &GameManager::CloseTheShop, "GameManager.CloseTheShop");
-    auto no = ui::iconButton(wPanel, "CancelButton", kBottom, {90, -70}, 96,
-                             "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
+    auto no = ui::iconButton(wPanel, "CancelButton", L.at("CancelButton"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     no.button->bind(&warn, &warningMessage::Move_OUT, "warningMessage.Move_OUT");
 }
 

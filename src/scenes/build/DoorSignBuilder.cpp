@@ -9,18 +9,20 @@
 namespace tw {
 namespace {
 
-SceneObject& buildFace(SceneObject& faces, const std::string& name, Color accent, TextLabel*& top, TextLabel*& mid,
-                       TextLabel*& bot) {
+// One face of the sign: three lines, the last one in the face's accent colour.
+SceneObject& buildFace(const SceneData& L, SceneObject& faces, const std::string& name, TextLabel*& top,
+                       TextLabel*& mid, TextLabel*& bot) {
     SceneObject& f = ui::fullScreen(faces, name);
     auto& bg = ui::image(f, "sprites/ui/panel.svg", ui::kWhite, 48);
     bg.sliceScale = 0.1f;
     bg.raycastTarget = false;
-    SceneObject& t = ui::rect(f, name + "Top", kTop, {0, 8}, {88, 16}, {0.5f, 0});
-    top = &ui::label(t, "", 12, ui::kTealDark);
-    SceneObject& m = ui::rect(f, name + "Mid", kTop, {0, 25}, {88, 14}, {0.5f, 0});
-    mid = &ui::label(m, "", 10, ui::kInk, false);
-    SceneObject& b = ui::rect(f, name + "Bot", kTop, {0, 41}, {90, 34}, {0.5f, 0});
-    bot = &ui::label(b, "", 24, accent);
+    SceneObject& t = ui::rect(f, name + "Top", L.at("FaceTop"));
+    top = &ui::label(t, "", L.at("FaceTop"));
+    SceneObject& m = ui::rect(f, name + "Mid", L.at("FaceMid"));
+    mid = &ui::label(m, "", L.at("FaceMid"));
+    SceneObject& b = ui::rect(f, name + "Bot", L.at("FaceBot"));
+    bot = &ui::label(b, "", L.at("FaceBot"));
+    bot->color = ui::color(L.at(name).at("accent"));
     // The sign is shown about three times its size, so its letters may shrink further than
     // the interface's floor and still read large.
     for (TextLabel* l : {top, mid, bot}) l->minFontSize = l->fontSize * 0.55f;
@@ -33,7 +35,10 @@ void buildDoorSign(ShopBuild& b) {
     // From the middle of the screen, where the shop is: the sign hangs on the wall beside the
     // doors, never over the doorway the first customers walk through.
     SceneData sd = b.shop.at("doorSign");
-    SceneObject& sign = ui::rect(*b.canvas, "DoorSign", kCenter, sd.at("position").vec2(), {100, 84});
+    const SceneData L = b.layout.at("doorSign");
+    ui::Placement at = ui::placement(L.at("DoorSign"));
+    at.pos = sd.at("position").vec2();
+    SceneObject& sign = ui::rect(*b.canvas, "DoorSign", at);
     auto& signComp = sign.addComponent<doorSignRotate>();
     signComp.rotationSpeed = sd.number("rotationSpeed");
     signComp.openPos = sd.number("openPos");
@@ -41,10 +46,10 @@ void buildDoorSign(ShopBuild& b) {
     signComp.shownScale = sd.at("shownScale").vec3();
     SceneObject& faces = ui::fullScreen(sign, "Faces");
     signComp.faces = &faces;
-    signComp.openFace = &buildFace(faces, "OpenFace", Color::hex(0x2f8f5b), signComp.open_top_TMP,
-                                   signComp.open_mid_TMP, signComp.open_bot_TMP);
-    signComp.closeFace = &buildFace(faces, "CloseFace", Color::hex(0xc0392b), signComp.close_top_TMP,
-                                    signComp.close_mid_TMP, signComp.close_bot_TMP);
+    signComp.openFace = &buildFace(L, faces, "OpenFace", signComp.open_top_TMP, signComp.open_mid_TMP,
+                                   signComp.open_bot_TMP);
+    signComp.closeFace = &buildFace(L, faces, "CloseFace", signComp.close_top_TMP, signComp.close_mid_TMP,
+                                    signComp.close_bot_TMP);
     b.gm->doorSign = &signComp;
 }
 

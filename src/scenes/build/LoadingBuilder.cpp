@@ -9,20 +9,21 @@
 namespace tw {
 
 void buildLoading(ShopBuild& b) {
+    const SceneData L = b.layout.at("loading");
     SceneObject& top = ui::canvas(b.scene, "LoadingCanvas", 100);
     SceneObject& loading = ui::screenCover(top, "LoadingPanel");
     ui::group(loading);
-    ui::image(loading, "", Color::hex(0x1f4e4f));
-    SceneObject& loadLogo = ui::rect(loading, "Logo", kCenter, {0, -70}, {700, 130});
-    auto& loadLogoText = ui::label(loadLogo, "Trimsworth", 96, ui::kCream);
+    ui::image(loading, "", ui::color(L.at("LoadingPanel").at("color")));
+    SceneObject& loadLogo = ui::rect(loading, "Logo", L.at("Logo"));
+    auto& loadLogoText = ui::label(loadLogo, "Trimsworth", L.at("Logo"));
     loadLogoText.outline = 3;
     loadLogoText.outlineColor = ui::kBrass;
-    SceneObject& loadIcon = ui::rect(loading, "Emblem", kCenter, {0, 40}, {72, 72});
+    SceneObject& loadIcon = ui::rect(loading, "Emblem", L.at("Emblem"));
     ui::image(loadIcon, "sprites/ui/icon_scissors.svg").preserveAspect = true;
-    SceneObject& loadText = ui::rect(loading, "ls_txt", kCenter, {0, 130}, {900, 60});
+    SceneObject& loadText = ui::rect(loading, "ls_txt", L.at("ls_txt"));
     auto& loadingScreen = loading.addComponent<LoadingScreen>();
     loadingScreen.panel = &loading;
-    loadingScreen.ls_txt = &ui::label(loadText, "", 32, ui::kCream, false);
+    loadingScreen.ls_txt = &ui::label(loadText, "", L.at("ls_txt"));
     loadingScreen.Move(true);
     b.zoom->snapToMainMenu();
 }

@@ -12,18 +12,19 @@ namespace tw {
 namespace {
 
 void buildMenuTab(ShopBuild& b, MainMenu& menu) {
-    SceneObject& tab = ui::rect(*b.canvas, "MainMenuTab", kCenter, {0, 0}, {520, 420});
+    const SceneData L = b.layout.at("mainMenu");
+    SceneObject& tab = ui::rect(*b.canvas, "MainMenuTab", L.at("MainMenuTab"));
     ui::group(tab);
     tab.setActive(false);
     menu.MainMenuTab_OBJ = &tab;
     ui::image(tab, "sprites/ui/panel.svg", ui::kWhite, 48);
-    SceneObject& logo = ui::rect(tab, "Logo", kTop, {0, 40}, {460, 110}, {0.5f, 0});
-    auto& logoText = ui::label(logo, "Trimsworth", 76, ui::kTealDark);
+    SceneObject& logo = ui::rect(tab, "Logo", L.at("Logo"));
+    auto& logoText = ui::label(logo, "Trimsworth", L.at("Logo"));
     logoText.outline = 3;
     logoText.outlineColor = ui::kBrass;
-    SceneObject& scissors = ui::rect(tab, "Emblem", kTop, {0, 150}, {64, 64}, {0.5f, 0});
+    SceneObject& scissors = ui::rect(tab, "Emblem", L.at("Emblem"));
     ui::image(scissors, "sprites/ui/icon_scissors.svg").preserveAspect = true;
-    auto langSel = ui::arrowSelector(tab, "LangPanel", kTop, {0, 226}, {340, 64}, 220, 28, 56, {0.5f, 0});
+    auto langSel = ui::arrowSelector(tab, "LangPanel", L.at("LangPanel"));
     auto& lang = langSel.box->addComponent<LangPanel>();
     lang.Language_TMP = langSel.label;
     lang.stretchObject = &stretchLabel(*langSel.label);
@@ -31,8 +32,7 @@ void buildMenuTab(ShopBuild& b, MainMenu& menu) {
     langSel.right.button->bind(&lang, &LangPanel::BTN_Right_GM, "LangPanel.BTN_Right_GM");
     lang.language_LeftBTN_obj = langSel.left.obj;
     lang.language_RightBTN_obj = langSel.right.obj;
-    auto menuPlay = ui::textButton(tab, "PlayButton", kBottom, {0, -36}, {300, 96},
-                                   "sprites/ui/button_accent.svg", "", 42);
+    auto menuPlay = ui::textButton(tab, "PlayButton", L.at("PlayButton"), "sprites/ui/button_accent.svg", "");
     menuPlay.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
     menuPlay.button->bind(&menu, &MainMenu::BTN_StartGame, "MainMenu.BTN_StartGame");
     menu.menuPlay_TMP = menuPlay.label;

@@ -12,8 +12,9 @@ namespace tw {
 namespace {
 
 void buildReportPanel(ShopBuild& b, gameOverPanel& over) {
+    const SceneData L = b.layout.at("report");
     GameManager& gm = *b.gm;
-    SceneObject& report = ui::rect(*b.canvas, "ReportPanel", kCenter, {-190, 10}, {520, 460});
+    SceneObject& report = ui::rect(*b.canvas, "ReportPanel", L.at("ReportPanel"));
     auto& reportGroup = ui::group(report);
     ui::image(report, "sprites/ui/panel.svg", ui::kWhite, 48);
     auto& reportTween = report.addComponent<GUITween>();
@@ -21,32 +22,32 @@ void buildReportPanel(ShopBuild& b, gameOverPanel& over) {
     reportTween.canvasgroupA = &reportGroup;
     reportTween.motion = TweenMotion::LeftRight;
     reportTween.tweenDirection = TweenDirection::Y;
-    reportTween.IN = 10;
-    reportTween.OUT = 720;
-    report.transform.localPosition.y = 720;
+    reportTween.IN = L.at("ReportPanel").number("shownY");
+    reportTween.OUT = L.at("ReportPanel").number("hiddenY");
+    report.transform.localPosition.y = reportTween.OUT;
     over.ReportPanel = &reportTween;
     gm.ReportPanel_obj = &report;
-    SceneObject& rTitle = ui::rect(report, "Title", kTop, {0, 26}, {470, 56}, {0.5f, 0});
-    b.reportTitle = &ui::label(rTitle, "", 38, ui::kTealDark);
-    SceneObject& rDay = ui::rect(report, "Day", kTop, {0, 88}, {470, 44}, {0.5f, 0});
-    gm.ReportDay_TMP = &ui::label(rDay, "", 30, ui::kInk);
-    SceneObject& rIncome = ui::rect(report, "Income", kTop, {0, 134}, {470, 60}, {0.5f, 0});
-    gm.ReportIncome_TMP = &ui::label(rIncome, "", 46, Color::hex(0x2f8f5b));
-    SceneObject& rGrade = ui::rect(report, "Grade", kTop, {0, 196}, {470, 44}, {0.5f, 0});
-    gm.ReportGrade_TMP = &ui::label(rGrade, "", 30, ui::kTealDark);
-    SceneObject& rLevel = ui::rect(report, "Level", kTop, {0, 246}, {470, 38}, {0.5f, 0});
-    gm.currentLVL_TMP = &ui::label(rLevel, "", 26, ui::kInk);
-    over.XP_Bar_img = &ui::progressBar(report, "XPBar", kTop, {0, 290}, {360, 26}, false, 0.8f, {0.5f, 0});
-    SceneObject& rXp = ui::rect(report, "XP", kTop, {0, 320}, {300, 26}, {0.5f, 0});
-    gm.XP_TMP = &ui::label(rXp, "", 22, ui::kInk, false);
-    auto close = ui::iconButton(report, "CloseButton", kBottom, {0, -62}, 92,
-                                "sprites/ui/button_round.svg", "sprites/ui/icon_check.svg");
+    SceneObject& rTitle = ui::rect(report, "Title", L.at("Title"));
+    b.reportTitle = &ui::label(rTitle, "", L.at("Title"));
+    SceneObject& rDay = ui::rect(report, "Day", L.at("Day"));
+    gm.ReportDay_TMP = &ui::label(rDay, "", L.at("Day"));
+    SceneObject& rIncome = ui::rect(report, "Income", L.at("Income"));
+    gm.ReportIncome_TMP = &ui::label(rIncome, "", L.at("Income"));
+    SceneObject& rGrade = ui::rect(report, "Grade", L.at("Grade"));
+    gm.ReportGrade_TMP = &ui::label(rGrade, "", L.at("Grade"));
+    SceneObject& rLevel = ui::rect(report, "Level", L.at("Level"));
+    gm.currentLVL_TMP = &ui::label(rLevel, "", L.at("Level"));
+    over.XP_Bar_img = &ui::progressBar(report, "XPBar", L.at("XPBar"));
+    SceneObject& rXp = ui::rect(report, "XP", L.at("XP"));
+    gm.XP_TMP = &ui::label(rXp, "", L.at("XP"));
+    auto close = ui::iconButton(report, "CloseButton", L.at("CloseButton"), "sprites/ui/button_round.svg", "sprites/ui/icon_check.svg");
     close.button->bind(&gm, &GameManager::BTN_Report_Close, "GameManager.BTN_Report_Close");
     report.setActive(false);
 }
 
 void buildOffer(ShopBuild& b, gameOverPanel& over) {
-    SceneObject& offer = ui::rect(*b.canvas, "X2RewardPanel", kCenter, {300, 10}, {400, 400});
+    const SceneData L = b.layout.at("report");
+    SceneObject& offer = ui::rect(*b.canvas, "X2RewardPanel", L.at("X2RewardPanel"));
     auto& offerGroup = ui::group(offer);
     ui::image(offer, "sprites/ui/panel_dark.svg", ui::kWhite, 48);
     auto& offerTween = offer.addComponent<GUITween>();
@@ -55,20 +56,20 @@ void buildOffer(ShopBuild& b, gameOverPanel& over) {
     offerTween.motion = TweenMotion::Scale;
     offer.transform.localScale = {0, 0, 0};
     over.x2RewardPanel = &offerTween;
-    SceneObject& oHead = ui::rect(offer, "Header", kTop, {0, 24}, {360, 50}, {0.5f, 0});
-    over.Header_text = &ui::label(oHead, "", 32, ui::kCream);
-    SceneObject& oSub = ui::rect(offer, "SubHeader", kTop, {0, 78}, {360, 44}, {0.5f, 0});
-    over.SubHeader_text = &ui::label(oSub, "", 26, ui::kBrass);
-    SceneObject& oCoin = ui::rect(offer, "Coin", kTop, {0, 128}, {84, 84}, {0.5f, 0});
+    SceneObject& oHead = ui::rect(offer, "Header", L.at("Header"));
+    over.Header_text = &ui::label(oHead, "", L.at("Header"));
+    SceneObject& oSub = ui::rect(offer, "SubHeader", L.at("SubHeader"));
+    over.SubHeader_text = &ui::label(oSub, "", L.at("SubHeader"));
+    SceneObject& oCoin = ui::rect(offer, "Coin", L.at("Coin"));
     ui::image(oCoin, "sprites/ui/coin_zar.svg").preserveAspect = true;
-    SceneObject& oReward = ui::rect(offer, "Reward", kTop, {0, 214}, {360, 34}, {0.5f, 0});
-    over.Reward_text = &ui::label(oReward, "", 24, ui::kCream, false);
-    auto claim = ui::textButton(offer, "ClaimButton", kTop, {0, 286}, {250, 76}, "sprites/ui/button_accent.svg", "", 30);
+    SceneObject& oReward = ui::rect(offer, "Reward", L.at("Reward"));
+    over.Reward_text = &ui::label(oReward, "", L.at("Reward"));
+    auto claim = ui::textButton(offer, "ClaimButton", L.at("ClaimButton"), "sprites/ui/button_accent.svg", "");
     claim.button->bind(b.gm, &GameManager::doubleRewardButton, "GameManager.doubleRewardButton");
     over.Claim_text = claim.label;
-    SceneObject& oTimer = ui::rect(offer, "Timer", kBottom, {0, -18}, {360, 30}, {0.5f, 1});
-    over.Timer_text = &ui::label(oTimer, "", 22, ui::kCream, false);
-    auto noThanks = ui::textButton(offer, "CloseButton", kBottom, {0, -16}, {200, 56}, "sprites/ui/button_teal.svg", "", 24);
+    SceneObject& oTimer = ui::rect(offer, "Timer", L.at("Timer"));
+    over.Timer_text = &ui::label(oTimer, "", L.at("Timer"));
+    auto noThanks = ui::textButton(offer, "CloseButton", L.at("X2RewardPanel/CloseButton"), "sprites/ui/button_teal.svg", "");
     noThanks.obj->getComponent<RectTransform>()->pivot = {0.5f, 1};
     noThanks.button->bind(&over, &gameOverPanel::BTN_CloseRewardPanel, "gameOverPanel.BTN_CloseRewardPanel");
     over.Nothanks_text = noThanks.label;
@@ -77,15 +78,13 @@ void buildOffer(ShopBuild& b, gameOverPanel& over) {
 }
 
 void buildRewardCoins(ShopBuild& b) {
-    float w = b.worldScale;
+    SceneData e = b.layout.at("report").at("RewardCoins");
+    Vec2 at = e.at("position").vec2();
     SceneObject& rewardCoins = b.scene.createObject("RewardCoins");
-    rewardCoins.transform.localPosition = b.world({2.0f, 0.5f, 0});
+    rewardCoins.transform.localPosition = b.world({at.x, at.y, 0});
     auto& rc = rewardCoins.addComponent<ParticleBurst>();
     rc.sprite = "sprites/ui/coin_particle.svg";
-    rc.size = 0.25f * w;
-    rc.speedMin = 2.5f * w;
-    rc.speedMax = 4.0f * w;
-    rc.gravity = -7.0f * w;
+    readBurst(rc, e, b.worldScale);
     rc.sortingLayer = "Front";
     b.gm->rewardCoins = &rc;
 }

@@ -9,7 +9,7 @@ namespace tw {
 
 ShopBuild::ShopBuild(Scene& s)
     : scene(s), shop(SceneData::load("data/shop.json")), rig(SceneData::load("data/people_rig.json")),
-      upgrade(SceneData::load("data/upgrade_shop.json")) {
+      upgrade(SceneData::load("data/upgrade_shop.json")), layout(SceneData::load("data/layout.json")) {
     worldScale = shop.number("worldScale");
     if (worldScale <= 0) shop.at("worldScale").fail("must be above 0");
 }

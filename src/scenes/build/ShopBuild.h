@@ -32,13 +32,14 @@ class inGamePausePanel;
 class playerLVL;
 
 struct ShopBuild {
-    // Loads data/shop.json and the people rig and checks the world's scale.
+    // Loads data/shop.json, the people rig and the layout, and checks the world's scale.
     explicit ShopBuild(Scene& scene);
 
     Scene& scene;
     SceneData shop;  // data/shop.json
     SceneData rig;   // data/people_rig.json
     SceneData upgrade;  // data/upgrade_shop.json: the upgrade view's layout and the chairs' balance
+    SceneData layout;   // data/layout.json: where the other interface pieces sit and how they look
     // Scene positions are written in art units (100 SVG pixels); the world is `worldScale`
     // times larger, which sets the pace of walking speeds given in world units.
     float worldScale = 1;

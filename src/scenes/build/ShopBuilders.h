@@ -30,4 +30,9 @@ void buildSaveNotice(ShopBuild& b);     // the notice that progress cannot be ke
 void buildScriptProbes(ShopBuild& b);   // what scripts and tests can read and set
 void buildShopProbes(ShopBuild& b);     // the same for the upgrade view, shop panel, exit and back key
 
+class ParticleBurst;
+class SceneData;
+// Reads a particle burst's "size", "speed", "gravity" and optional "lifetime" and "angle".
+void readBurst(ParticleBurst& burst, const SceneData& entry, float worldScale);
+
 }  // namespace tw

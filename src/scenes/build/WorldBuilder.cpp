@@ -46,9 +46,9 @@ void buildDoorMat(ShopBuild& b) {
     matObj.transform.localPosition = b.world({mp.x, mp.y, 0});
     auto& matText = matObj.addComponent<WorldText>();
     matText.size = mat.number("size") * b.worldScale;
-    matText.maxWidth = 1.6f * b.worldScale;
+    matText.maxWidth = mat.number("maxWidth") * b.worldScale;
     matText.color = mat.at("color").color();
-    matText.orderInLayer = -39;
+    matText.orderInLayer = mat.at("order").integer();
     b.matText = &matText;
 }
 

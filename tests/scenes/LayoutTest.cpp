@@ -1,0 +1,74 @@
+// The layout of the interface is content: a missing or wrong entry of data/layout.json stops
+// the start of the shop with a message naming the file and the entry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "TestEngine.h"
+#include "scenes/SceneData.h"
+#include "scenes/ShopScene.h"
+
+using namespace tw;
+
+namespace {
+
+struct LayoutCase {
+    const char* what;
+    std::function<void(nlohmann::json&)> edit;
+    const char* message;
+};
+
+// Builds the shop from the game's content, with a changed copy of the layout taking its place.
+std::string buildWithLayout(const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream in(std::string(TW_ASSET_DIR) + "/data/layout.json");
+    nlohmann::json layout = nlohmann::json::parse(in);
+    edit(layout);
+    auto dir = std::filesystem::temp_directory_path() / ("tw-layout-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "layout.json") << layout.dump();
+    EngineOptions o = test::headlessOptions();
+    o.assetDirs.insert(o.assetDirs.begin(), dir.string());
+    setLogQuiet(true);
+    std::string message;
+    {
+        Engine engine(o);
+        registerGameScenes();
+        try {
+            engine.loadScene("Shop");
+        } catch (const ContentError& e) {
+            message = e.what();
+        }
+    }
+    setLogQuiet(false);
+    std::filesystem::remove_all(dir);
+    return message;
+}
+
+}  // namespace
+
+TEST(Layout, TheGameLayoutBuildsTheShop) {
+    EXPECT_EQ(buildWithLayout([](nlohmann::json&) {}), "");
+}
+
+TEST(Layout, AMissingOrWrongEntryNamesTheFileAndTheEntry) {
+    const LayoutCase cases[] = {
+        {"a panel's rect", [](nlohmann::json& l) { l["hud"].erase("Clock"); },
+         "Content file data/layout.json, entry \"hud.Clock\": is missing"},
+        {"a label's font", [](nlohmann::json& l) { l["report"]["Income"].erase("font"); },
+         "Content file data/layout.json, entry \"report.Income.font\": is missing"},
+        {"a colour that is no palette name", [](nlohmann::json& l) { l["loading"]["LoadingPanel"]["color"] = "mauve"; },
+         "Content file data/layout.json, entry \"loading.LoadingPanel.color\": is neither a palette colour"},
+        {"the tool grid's columns", [](nlohmann::json& l) { l["cuttingMenu"]["Tool"]["columns"] = 0; },
+         "Content file data/layout.json, entry \"cuttingMenu.Tool.columns\": must be above 0"},
+        {"an effect over the chairs", [](nlohmann::json& l) { l["chairEffects"]["SpeechBubble"].erase("size"); },
+         "Content file data/layout.json, entry \"chairEffects.SpeechBubble.size\": is missing"},
+    };
+    for (const auto& c : cases) {
+        std::string message = buildWithLayout(c.edit);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
+}
