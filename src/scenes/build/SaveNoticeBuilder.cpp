@@ -8,6 +8,7 @@
 namespace tw {
 
 void buildSaveNotice(ShopBuild& b) {
+    const SceneData L = b.layout.at("saveNotice");
     // Its own canvas above the loading one, so that nothing can cover it while it is up.
     SceneObject& top = ui::canvas(b.scene, "SaveNoticeCanvas", 110);
     auto& notice = b.scene.createObject("SaveNotice").addComponent<SaveNotice>();
@@ -16,14 +17,13 @@ void buildSaveNotice(ShopBuild& b) {
     panel.setActive(false);
     notice.panel_obj = &panel;
     ui::image(panel, "sprites/ui/blur_overlay.svg");
-    SceneObject& box = ui::rect(panel, "Box", kCenter, {0, 0}, {680, 400});
+    SceneObject& box = ui::rect(panel, "Box", L.at("Box"));
     ui::image(box, "sprites/ui/panel.svg", ui::kWhite, 48);
-    SceneObject& head = ui::rect(box, "Header", kTop, {0, 28}, {600, 56}, {0.5f, 0});
-    notice.header_TMP = &ui::label(head, "", 40, Color::hex(0xc0392b));
-    SceneObject& body = ui::rect(box, "Body", kTop, {0, 96}, {600, 170}, {0.5f, 0});
-    notice.body_TMP = &ui::label(body, "", 27, ui::kInk, false);
-    auto ok = ui::textButton(box, "CloseButton", kBottom, {0, -64}, {320, 80}, "sprites/ui/button_teal.svg", "",
-                             32);
+    SceneObject& head = ui::rect(box, "Header", L.at("Header"));
+    notice.header_TMP = &ui::label(head, "", L.at("Header"));
+    SceneObject& body = ui::rect(box, "Body", L.at("Body"));
+    notice.body_TMP = &ui::label(body, "", L.at("Body"));
+    auto ok = ui::textButton(box, "CloseButton", L.at("CloseButton"), "sprites/ui/button_teal.svg", "");
     ok.button->bind(&notice, &SaveNotice::BTN_Close, "SaveNotice.BTN_Close");
     notice.button_TMP = ok.label;
 }
