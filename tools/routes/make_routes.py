@@ -4,20 +4,41 @@
 Positions are in art units (100 SVG pixels), y up, the person's feet. The shop, left to
 right: the three barber chairs, the entrance door, the five waiting chairs, the window.
 Customers come along the street behind the wall from the left, through the door.
-Run it after moving furniture: python3 tools/routes/make_routes.py
+The chairs and the door are read from the scene values (assets/data/shop.json), so the routes
+follow the furniture. Run it after moving furniture: python3 tools/routes/make_routes.py
+With --check it writes nothing and fails when routes.json is not what the scene values give.
 """
+import argparse
 import json
 import math
 import os
+import sys
 
+parser = argparse.ArgumentParser()
+parser.add_argument("--check", action="store_true", help="fail when routes.json is stale, write nothing")
+parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."),
+                    help="the game's source folder")
+args = parser.parse_args()
+data_dir = os.path.join(args.root, "assets", "data")
+with open(os.path.join(data_dir, "shop.json")) as f:
+    shop = json.load(f)
+
+# The door's middle, between the closed panels; the way in and out is laid out around it.
+doors = shop["doors"]
+DOOR_X = (doors["leftDoor"]["LeftDoorClose"][0] + doors["rightDoor"]["RightDoorClose"][0]) / 2
 SPAWN = (-3.2, -1.25)           # on the sidewalk, hidden behind the wall left of the door
-OUTSIDE = (-0.45, -1.22)        # just outside the door
-MAT = (-0.6, -1.95)             # on the door mat, inside
-WAIT = [1.2, 2.15, 3.1, 4.05, 5.0]
-WAIT_Y = -1.75
-BARBER = [-6.6, -4.6, -2.6]
-BARBER_Y = -2.4
+OUTSIDE = (DOOR_X + 0.05, -1.22)  # just outside the door
+MAT = (DOOR_X - 0.1, -1.95)       # on the door mat, inside
+WAIT = [p[0] for p in shop["waitChairs"]["positions"]]
+WAIT_Y = shop["waitChairs"]["positions"][0][1]
+BARBER = [p[0] for p in shop["barberChairs"]["positions"]]
+BARBER_Y = shop["barberChairs"]["positions"][0][1]
 AISLE_Y = -3.05
+
+
+def inside(dx):
+    """A point of the inner way past the door, `dx` from the door's middle."""
+    return DOOR_X + dx
 
 
 def resample(points, count):
@@ -45,24 +66,24 @@ for n in range(1, 6):
     x = WAIT[n - 1]
     seat = (x, WAIT_Y)
     if n in (1, 2):
-        pts = [OUTSIDE, MAT, (-0.7, -2.55), (0.0, -2.85), (x - 0.7, -2.75), front_of_wait(n), seat]
+        pts = [OUTSIDE, MAT, (inside(-0.2), -2.55), (0.0, -2.85), (x - 0.7, -2.75), front_of_wait(n), seat]
         routes["waypoints_WC%d" % n] = resample(pts, 7)
     elif n in (3, 4):
-        pts = [OUTSIDE, MAT, (-0.7, -2.55), (-0.85, -2.95), (0.3, -3.15), (x - 1.0, -3.05), front_of_wait(n), seat]
+        pts = [OUTSIDE, MAT, (inside(-0.2), -2.55), (inside(-0.35), -2.95), (0.3, -3.15), (x - 1.0, -3.05), front_of_wait(n), seat]
         routes["waypoints_WC%d" % n] = resample(pts, 8)
     else:
-        pts = [OUTSIDE, MAT, (-0.7, -2.55), (-0.85, -2.95), (1.5, -3.15), front_of_wait(n), seat]
+        pts = [OUTSIDE, MAT, (inside(-0.2), -2.55), (inside(-0.35), -2.95), (1.5, -3.15), front_of_wait(n), seat]
         routes["waypoints_WC%d" % n] = resample(pts, 7)
 
     # storming out: back to the door, through it, and away to the left
     if n in (1, 2):
-        pts = [front_of_wait(n), (x - 0.9, -2.8), (-0.95, -2.55), MAT, OUTSIDE, SPAWN]
+        pts = [front_of_wait(n), (x - 0.9, -2.8), (inside(-0.45), -2.55), MAT, OUTSIDE, SPAWN]
         routes["waypoints_StormOutWC%d" % n] = resample(pts, 6)
     elif n in (3, 4):
-        pts = [front_of_wait(n), (x - 1.0, -3.0), (-1.05, -2.85), (-0.85, -2.5), MAT, OUTSIDE, SPAWN]
+        pts = [front_of_wait(n), (x - 1.0, -3.0), (inside(-0.55), -2.85), (inside(-0.35), -2.5), MAT, OUTSIDE, SPAWN]
         routes["waypoints_StormOutWC%d" % n] = resample(pts, 7)
     else:
-        pts = [front_of_wait(n), (-1.05, -2.9), (-0.85, -2.5), MAT, OUTSIDE, SPAWN]
+        pts = [front_of_wait(n), (inside(-0.55), -2.9), (inside(-0.35), -2.5), MAT, OUTSIDE, SPAWN]
         routes["waypoints_StormOutWC%d" % n] = resample(pts, 6)
 
 # waiting chair to barber chair: along the aisle to the left; how many waypoints each needs
@@ -82,10 +103,10 @@ for (n, m), count in ARRIVALS.items():
 for m in range(1, 4):
     bx = BARBER[m - 1]
     if m == 1:
-        pts = [front_of_barber(m), (bx + 1.0, -3.1), (-0.95, -2.6), MAT, OUTSIDE, SPAWN]
+        pts = [front_of_barber(m), (bx + 1.0, -3.1), (inside(-0.45), -2.6), MAT, OUTSIDE, SPAWN]
         routes["waypoints_BarStool1_to_exit"] = resample(pts, 6)
     else:
-        pts = [front_of_barber(m), (bx + 0.8, -3.1), (bx + 1.6, -3.05), (-0.95, -2.6), MAT, OUTSIDE, SPAWN]
+        pts = [front_of_barber(m), (bx + 0.8, -3.1), (bx + 1.6, -3.05), (inside(-0.45), -2.6), MAT, OUTSIDE, SPAWN]
         routes["waypoints_BarStool%d_to_exit" % m] = resample(pts, 7)
 
 out = {
@@ -93,9 +114,14 @@ out = {
     "spawnPoint": [SPAWN[0], SPAWN[1], 0],
     "routes": routes,
 }
-here = os.path.dirname(os.path.abspath(__file__))
-path = os.path.join(here, "..", "..", "assets", "data", "routes.json")
-with open(path, "w") as f:
-    json.dump(out, f, indent=1)
-    f.write("\n")
-print("wrote %d routes to %s" % (len(routes), os.path.normpath(path)))
+path = os.path.join(data_dir, "routes.json")
+text = json.dumps(out, indent=1) + "\n"
+if args.check:
+    with open(path) as f:
+        if f.read() != text:
+            sys.exit("%s is stale: run python3 tools/routes/make_routes.py" % os.path.normpath(path))
+    print("routes.json follows the scene values")
+else:
+    with open(path, "w") as f:
+        f.write(text)
+    print("wrote %d routes to %s" % (len(routes), os.path.normpath(path)))
