@@ -14,7 +14,7 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGame.cpp -> daycycle/ZAR.h"
   "persistence/SaveGame.cpp -> daycycle/playerLVL.h"
   "persistence/SaveGame.cpp -> frontend/MainMenu.h"
-  # An unlocked barber chair brings its barber.
+  # An unlocked barber chair brings its barber; the registry answers whether a station is zoomed in.
   "shop/BarberChairManager.cpp -> barbers/Barber.h"
   # A new game leaves only the first chairs, and stores that.
   "persistence/SaveGame.cpp -> shop/BarberChairManager.h"

@@ -44,14 +44,6 @@ const char* toString(barStoolStates s) {
 
 namespace {
 int gameMode() { return GameDifficulty::GET ? GameDifficulty::GET->gameMode : 0; }
-bool anyZoomedIn() {
-    auto* m = BarberChairManager::GET;
-    if (!m) return false;
-    for (int n = 1; n <= 3; ++n)
-        if (Barber* b = m->station(n))
-            if (b->isBarberZoomIN) return true;
-    return false;
-}
 }  // namespace
 
 void Barber::awake() {
@@ -109,7 +101,7 @@ void Barber::update() {
         bool open = GM->barState == BarSates::StartDay || GM->barState == BarSates::StopDay;
         bool asks = BarStoolStates == barStoolStates::WaitingForBarber ||
                     (BarStoolStates == barStoolStates::NextActive && GM->TotalCustomersWaiting > 0);
-        SpeechBouble_obj->setActive(unlocked && open && asks && !anyZoomedIn());
+        SpeechBouble_obj->setActive(unlocked && open && asks && !BarberChairManager::anyStationZoomedIn());
     }
     BSHairCutCost_val = ZAR::RoundAmount(BSHairCutCost_val);
 }

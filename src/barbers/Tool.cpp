@@ -18,10 +18,6 @@
 #include "ui_motion/StrechTextOBJ.h"
 
 namespace tw {
-namespace {
-Barber* station(int n) { return BarberChairManager::GET ? BarberChairManager::GET->station(n) : nullptr; }
-}  // namespace
-
 void Tool::start() {
     GM = GameManager::GET;
     if (!toolsData) toolsData = object().getComponent<Tool_Shop>();
@@ -39,7 +35,7 @@ void Tool::update() {
     if (!GM) GM = GameManager::GET;
     if (busy_text) busy_text->text = currentWords().busy;
     WhichBarberChair = GM ? GM->whichBarberchair : 0;
-    Barber* b = station(WhichBarberChair);
+    Barber* b = BarberChairManager::stationOf(WhichBarberChair);
     if (b && b->isButtonActive && b->whichBarberToolActive == whichTool) busyLook(true, b->CuttingPercentage_val);
     else busyLook(false, 0);
     if (toolsData) {
@@ -64,7 +60,7 @@ float Tool::levelWorkingTime() {
 
 void Tool::BTN_Pressed() {
     int n = WhichBarberChair;
-    Barber* b = station(n);
+    Barber* b = BarberChairManager::stationOf(n);
     if (!b) return;
     if (b->isButtonActive) {
         if (strechObj) strechObj->startRoutine(strechObj->flashRed());
@@ -135,7 +131,7 @@ void toolBTNScale::pauseTween() {
 
 void toolBTNScale::WhichToolisNext() {
     if (!GM || !actualTool) return;
-    Barber* b = station(GM->whichBarberchair);
+    Barber* b = BarberChairManager::stationOf(GM->whichBarberchair);
     if (!b) return;
     if (b->StartCut) {
         pauseTween();

@@ -43,10 +43,6 @@ const char* toString(Whatishedoing w) {
     return "?";
 }
 
-namespace {
-Barber* station(int n) { return BarberChairManager::GET ? BarberChairManager::GET->station(n) : nullptr; }
-}  // namespace
-
 void Customerbehavior::ResetChar() {
     whichWaitchair = 0;
     whichBarberchair = 0;
@@ -116,7 +112,7 @@ void Customerbehavior::update() {
 void Customerbehavior::MovetoBarberChair() {
     if (!GM || CustomerOrderNumber != GM->nextCustomer) return;
     for (int n = 1; n <= 3; ++n) {
-        Barber* b = station(n);
+        Barber* b = BarberChairManager::stationOf(n);
         if (!b || !b->isBarberChairopen) continue;
         b->isBarberChairopen = false;
         if (customerMovement) customerMovement->waypointIndex = 0;
@@ -151,7 +147,7 @@ void Customerbehavior::AtWaitingChair() {
 }
 
 void Customerbehavior::AtBarber(int n) {
-    Barber* b = station(n);
+    Barber* b = BarberChairManager::stationOf(n);
     playSfx("ding_sfx");
     whatishedoing = Whatishedoing::WaitingAtBarber;
     ResetWaitChair();
@@ -239,7 +235,7 @@ void Customerbehavior::giveExp() {
 
 void Customerbehavior::TipBarber(int barber) {
     if (barber < 1 || barber > 3) return;
-    if (Barber* b = station(barber)) b->RecieveTip();
+    if (Barber* b = BarberChairManager::stationOf(barber)) b->RecieveTip();
 }
 
 void Customerbehavior::Idle() {

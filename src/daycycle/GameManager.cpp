@@ -50,16 +50,6 @@ const char* toString(BarSates s) {
 }
 
 namespace {
-Barber* station(int n) {
-    auto* m = BarberChairManager::GET;
-    return m ? m->station(n) : nullptr;
-}
-bool chairUnlocked(int n) {
-    auto* m = BarberChairManager::GET;
-    if (!m) return false;
-    auto* c = m->chair(n);
-    return c && c->isBarberChairUnlocked;
-}
 Tweens& tweens() { return Engine::get().tweens(); }
 }  // namespace
 
@@ -230,32 +220,24 @@ void GameManager::CloseTheShop() {
     if (CustomerSpwner::GET) CustomerSpwner::GET->StopSpwner();
     barState = BarSates::CloseDay;
     for (int n = 1; n <= 3; ++n)
-        if (auto* b = station(n)) b->ResetBarber();
+        if (auto* b = BarberChairManager::stationOf(n)) b->ResetBarber();
     clearZoom();
     IngameBarberShopUI_MoveOut();
     if (PlayerDays::d) PlayerDays::d->AddDays(-1);
     if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
     bank = 0;
     if (doorSign) doorSign->closeSign();
-    if (auto* b = station(1)) b->barberDayExp = 0;
-    for (int n = 2; n <= 3; ++n)
-        if (chairUnlocked(n))
-            if (auto* b = station(n)) b->barberDayExp = 0;
+    BarberChairManager::forEachWorkingStation([](Barber& b) { b.barberDayExp = 0; });
     if (GameEvents::current) GameEvents::current->CloseShop();
     if (warningMessage::GET) warningMessage::GET->Move_OUT();
 }
 
 void GameManager::clearZoom() {
     for (int n = 1; n <= 3; ++n)
-        if (auto* b = station(n)) b->isBarberZoomIN = false;
+        if (auto* b = BarberChairManager::stationOf(n)) b->isBarberZoomIN = false;
 }
 
-bool GameManager::anyStationZoomedIn() const {
-    for (int n = 1; n <= 3; ++n)
-        if (auto* b = station(n))
-            if (b->isBarberZoomIN) return true;
-    return false;
-}
+bool GameManager::anyStationZoomedIn() const { return BarberChairManager::anyStationZoomedIn(); }
 
 // ---- screen furniture ----
 
@@ -305,12 +287,9 @@ void GameManager::BarberMenu_MoveOut() {
 }
 
 void GameManager::EnableBarButtons() {
-    if (auto* b = station(1))
-        if (b->barberButton) b->barberButton->interactable = true;
-    for (int n = 2; n <= 3; ++n)
-        if (chairUnlocked(n))
-            if (auto* b = station(n))
-                if (b->barberButton) b->barberButton->interactable = true;
+    BarberChairManager::forEachWorkingStation([](Barber& b) {
+        if (b.barberButton) b.barberButton->interactable = true;
+    });
 }
 
 void GameManager::ShowBlur() {
@@ -409,16 +388,10 @@ void GameManager::BTN_Report_Close() {
         Saves::sv->SavePlayerData();
         Saves::sv->SaveBarberCharData();
     }
-    if (auto* b = station(1)) {
-        b->SaveBarberDayExp();
-        b->barberDayExp = 0;
-    }
-    for (int n = 2; n <= 3; ++n)
-        if (chairUnlocked(n))
-            if (auto* b = station(n)) {
-                b->SaveBarberDayExp();
-                b->barberDayExp = 0;
-            }
+    BarberChairManager::forEachWorkingStation([](Barber& b) {
+        b.SaveBarberDayExp();
+        b.barberDayExp = 0;
+    });
     // The day's experience just credited goes into the same save; otherwise it would wait
     // for the next report, and a crash before it would lose a whole day of it.
     if (Saves::sv) Saves::sv->SaveBarberCharData();

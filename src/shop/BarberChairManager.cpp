@@ -49,6 +49,26 @@ void setText(TextLabel* t, const std::string& s) {
 
 void BarberChair::awake() { NameSaveSlots(); }
 
+Barber* BarberChairManager::stationOf(int n) { return GET ? GET->station(n) : nullptr; }
+
+bool BarberChairManager::chairUnlocked(int n) {
+    BarberChair* c = GET ? GET->chair(n) : nullptr;
+    return c && c->isBarberChairUnlocked;
+}
+
+void BarberChairManager::forEachWorkingStation(const std::function<void(Barber&)>& f) {
+    for (int n = 1; n <= 3; ++n)
+        if (n == 1 || chairUnlocked(n))
+            if (Barber* b = stationOf(n)) f(*b);
+}
+
+bool BarberChairManager::anyStationZoomedIn() {
+    for (int n = 1; n <= 3; ++n)
+        if (Barber* b = stationOf(n))
+            if (b->isBarberZoomIN) return true;
+    return false;
+}
+
 void BarberChair::NameSaveSlots() {
     SaveBS_UpgradeLVl = keys::barberChairLevel(number());
     isUnlockSave = keys::barberChairUnlocked(number());

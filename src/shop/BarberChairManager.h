@@ -2,6 +2,7 @@
 // The registry of the three barber chairs and their work stations, and the barber chairs:
 // unlock state and published level, and each chair's card on the chairs page of the shop.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -84,6 +85,16 @@ public:
     Barber* Barber_Work(int chairId) const { return station(chairId + 1); }
     // The new-game values of every chair.
     void ResetChairs();
+
+    // The scene's station n; null when there is no registry or n is outside 1..3.
+    static Barber* stationOf(int n);
+    // Whether chair n of the scene is unlocked; false when there is no registry.
+    static bool chairUnlocked(int n);
+    // Calls `f` for each station at work, in order: station 1 always, stations 2 and 3 once
+    // their chairs are unlocked.
+    static void forEachWorkingStation(const std::function<void(Barber&)>& f);
+    // Whether the camera is close on any of the scene's stations.
+    static bool anyStationZoomedIn();
 
 protected:
     void awake() override { GET = this; }
