@@ -21,6 +21,7 @@
 #include "daycycle/ZAR.h"
 #include "frontend/setLanguage.h"
 #include "platform/Animator.h"
+#include "ui_motion/CoinFlight.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
@@ -92,7 +93,7 @@ void Barber::update() {
     if (hairBall_obj) {
         bool hairFlies = StartCut && (whichBarberToolActive == "Scissor" || whichBarberToolActive == "electricClipper" ||
                                       whichBarberToolActive == "ElectricTrimmer");
-        if (hairFlies && Engine::get().random().range(0, 12) == 0) hairBall_obj->emit(1);
+        if (hairFlies && Engine::get().random().range(0, 4) == 0) hairBall_obj->emit(1);
     }
     bool upgrade = GM->barState == BarSates::Barbershop_Upgrade;
     if (Store_Stuff) Store_Stuff->setActive(upgrade);
@@ -401,7 +402,10 @@ void Barber::floatText(SceneObject* obj, const std::string& text, bool good) {
 }
 
 void Barber::coinBurst() {
-    if (coinEffect_efx) coinEffect_efx->emit(14);
+    if (!coinEffect_efx) return;
+    coinEffect_efx->emit(14);
+    // And a stream of coins from the chair into the wallet, where the money goes.
+    if (CoinFlight::GET) CoinFlight::GET->fly(Engine::get().worldToCanvas(coinEffect_efx->object().worldPosition()), 8);
 }
 
 }  // namespace tw

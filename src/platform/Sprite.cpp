@@ -26,6 +26,8 @@ void ParticleBurst::emit(int count) {
         float speed = rnd.range(speedMin, speedMax);
         Particle p;
         p.pos = origin;
+        if (spread.x > 0) p.pos.x += rnd.range(-spread.x, spread.x);
+        if (spread.y > 0) p.pos.y += rnd.range(-spread.y, spread.y);
         p.vel = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.age = 0;
         p.life = lifetime * rnd.range(0.75f, 1.0f);

@@ -76,6 +76,7 @@ public:
     float angleMin = 60.0f, angleMax = 120.0f;  // degrees, 90 is straight up
     float gravity = -9.0f;
     float size = 0.3f;  // world units
+    Vec2 spread{0, 0};  // world units either side of the emitter where pieces start
     bool useUnscaledTime = false;
 
     void emit(int count);

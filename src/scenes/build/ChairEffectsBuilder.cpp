@@ -94,6 +94,7 @@ void readBurst(ParticleBurst& burst, const SceneData& e, float worldScale) {
     burst.speedMax = speed.y * worldScale;
     burst.gravity = e.number("gravity") * worldScale;
     if (e.has("lifetime")) burst.lifetime = e.number("lifetime");
+    if (e.has("spread")) burst.spread = e.at("spread").vec2() * worldScale;
     if (e.has("angle")) {
         Vec2 a = e.at("angle").vec2();
         burst.angleMin = a.x;
@@ -115,6 +116,7 @@ void buildBursts(ShopBuild& b, const SceneData& L, Barber& barber, Vec2 seat, in
     SceneObject& hair = b.scene.createObject("HairBall" + std::to_string(n));
     hair.transform.localPosition = b.world(fromSeat(seat, he));
     auto& hb = hair.addComponent<ParticleBurst>();
+    // Small bits of hair from all round the head, drifting down as they are cut.
     hb.sprite = "sprites/ui/hair_clump.svg";
     readBurst(hb, he, b.worldScale);
     barber.hairBall_obj = &hb;

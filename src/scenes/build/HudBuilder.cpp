@@ -7,6 +7,7 @@
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
+#include "ui_motion/CoinFlight.h"
 #include "ui_motion/ojectBounce.h"
 
 namespace tw {
@@ -28,6 +29,7 @@ void buildWallet(ShopBuild& b, SceneObject& hud) {
     ui::image(wallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.55f;
     SceneObject& coin = ui::rect(wallet, "Coin", L.at("Coin"));
     ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
+    b.walletCoin = coin.getComponent<RectTransform>();
     SceneObject& zarText = ui::rect(wallet, "Zar_tmptxt", L.at("Zar_tmptxt"));
     auto& zarLabel = ui::label(zarText, "0", L.at("Zar_tmptxt"));
     zarLabel.hAlign = HAlign::Left;
@@ -62,6 +64,17 @@ void buildHud(ShopBuild& b) {
     b.pausePanel = &b.scene.createObject("inGamePausePanel").addComponent<inGamePausePanel>();
     auto pauseBtn = ui::iconButton(hud, "PauseButton", L.at("PauseButton"), "sprites/ui/button_round.svg", "sprites/ui/icon_pause.svg");
     pauseBtn.button->bind(b.pausePanel, &inGamePausePanel::BTN_Pause, "inGamePausePanel.BTN_Pause");
+
+    // Over the HUD: the coins that fly from a paid chair to the wallet.
+    SceneObject& flight = ui::screenCover(*b.canvas, "CoinFlight");
+    auto& coins = flight.addComponent<CoinFlight>();
+    coins.wallet = b.walletCoin;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& c = ui::rect(flight, "FlyingCoin", {0, 0}, {0, 0}, {40, 40});
+        ui::image(c, "sprites/ui/coin_zar.svg").raycastTarget = false;
+        c.setActive(false);
+        coins.coins.push_back(&c);
+    }
 }
 
 }  // namespace tw

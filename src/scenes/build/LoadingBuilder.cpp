@@ -1,6 +1,9 @@
 // The loading panel that covers everything while the game's data loads.
+#include <cmath>
+
 #include "barbers/CameraZoom.h"
 #include "frontend/LoadingScreen.h"
+#include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
@@ -19,7 +22,21 @@ void buildLoading(ShopBuild& b) {
     loadLogoText.outline = 3;
     loadLogoText.outlineColor = ui::kBrass;
     SceneObject& loadIcon = ui::rect(loading, "Emblem", L.at("Emblem"));
-    ui::image(loadIcon, "sprites/ui/icon_scissors.svg").preserveAspect = true;
+    auto& scissors = ui::image(loadIcon, "sprites/ui/icon_scissors.svg");
+    scissors.preserveAspect = true;
+    // The scissors snip and hop while the shop loads, so the screen is plainly alive. Real time:
+    // the loading panel is up before the game clock runs.
+    auto& snip = loadIcon.addComponent<Animator>();
+    float restY = loadIcon.transform.localPosition.y;
+    snip.addState("snip", {0.8f, true, [&scissors, restY](SceneObject& o, float t) {
+                               float phase = t * 6.2831853f;
+                               scissors.rotation = 18 * std::sin(2 * phase);
+                               float hop = std::abs(std::sin(phase));
+                               o.transform.localPosition.y = restY - 14 * hop;
+                               float k = 1 + 0.06f * hop;
+                               o.transform.localScale = {k, k, 1};
+                           }, "", true});
+    snip.play("snip");
     SceneObject& loadText = ui::rect(loading, "ls_txt", L.at("ls_txt"));
     auto& loadingScreen = loading.addComponent<LoadingScreen>();
     loadingScreen.panel = &loading;

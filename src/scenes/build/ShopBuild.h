@@ -19,6 +19,7 @@ class PlayerDays;
 class RouteTable;
 class ShopPanel;
 class UpgradeShop;
+class RectTransform;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
@@ -59,6 +60,7 @@ struct ShopBuild {
     SceneObject* canvas = nullptr;  // the interface root
     inGamePausePanel* pausePanel = nullptr;
     UIImage* requestPicture = nullptr;  // the request shown in the cutting menu
+    RectTransform* walletCoin = nullptr;  // the coin of the play HUD's wallet, where flying coins land
     TextLabel* reportTitle = nullptr;
     UpgradeShop* upgradeShop = nullptr;
     ShopPanel* shopPanel = nullptr;
