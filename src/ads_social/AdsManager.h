@@ -18,6 +18,8 @@ public:
     // Shows a rewarded advertisement if one is ready; false when none is.
     bool ShowRewardedAd();
     void ShowRespecVideoReward(int b);
+    // A rewarded advertisement without a placement name (the hairstyle reward box).
+    void ShowVideoReward() { ShowRewardedAd(); }
 
 protected:
     void awake() override { ads = this; }

@@ -14,21 +14,6 @@ namespace tw {
 HairCuts* HairCuts::GET = nullptr;
 cuttingMenu* cuttingMenu::GET = nullptr;
 
-void HairStyle::CalCosts() {
-    struct Row {
-        int upTo, price, cost;
-    };
-    static const Row kRows[] = {{2, 0, 68}, {5, 500, 75}, {10, 750, 105}, {15, 1000, 125}, {20, 1250, 140}, {25, 1500, 157}};
-    for (auto& r : kRows)
-        if (UnlockReq <= r.upTo) {
-            UnlockPrice = r.price;
-            HairCutCost = r.cost;
-            return;
-        }
-    UnlockPrice = 1750;
-    HairCutCost = 175;
-}
-
 void cuttingMenu::showRequest(const std::string& name, int price, int stepsDone, int steps) {
     if (requestName_TMP && shownName_ != &name) {
         requestName_TMP->text = name;

@@ -1,9 +1,10 @@
 #pragma once
-// The 18 hairstyles with their prices, pictures and the picture change near the end of a cut.
+// The list of the 18 hairstyles, and the picture change near the end of a cut.
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "shop/HairStyle.h"
 
 namespace tw {
 
@@ -14,20 +15,6 @@ class haircut_spriteChanger : public Component {
 public:
     std::string Wrong_small_spr, Wrong_medLarge_spr, smallHair_spr, medLargeHair_spr;
     void ChangeSprites(int Barber, CustomerHairStyle& customerHairStyle);
-};
-
-class HairStyle : public Component {
-public:
-    int id = 0;
-    std::string displayName;
-    int UnlockReq = 1;      // player level needed
-    int UnlockPrice = 0;
-    int HairCutCost = 68;   // base price of the haircut
-    std::string smallHair_spr;  // the small picture (request bubble, catalogue)
-    haircut_spriteChanger* changer = nullptr;
-
-    // Price and haircut cost from the level requirement.
-    void CalCosts();
 };
 
 class HairCuts : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 // The tool names, and the registry of the tool buttons.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace tw {
 
 class Tool;
+class Tool_Shop;
 
 class tools : public Component {
 public:
@@ -21,6 +23,18 @@ public:
     static inline const std::string StraightRazor = "StraightRazor";
 
     std::vector<Tool*> toolButtons;
+    // The upgrades of the seven tools.
+    Tool_Shop* ElectricClipper_Shop = nullptr;
+    Tool_Shop* Scissor_Shop = nullptr;
+    Tool_Shop* DusterBrush_Shop = nullptr;
+    Tool_Shop* AfroComb_Shop = nullptr;
+    Tool_Shop* HairComb_Shop = nullptr;
+    Tool_Shop* ElectricTrimmer_Shop = nullptr;
+    Tool_Shop* StraightRazor_Shop = nullptr;
+    std::array<Tool_Shop*, 7> upgrades() const {
+        return {ElectricClipper_Shop, Scissor_Shop, DusterBrush_Shop, AfroComb_Shop, HairComb_Shop,
+                ElectricTrimmer_Shop, StraightRazor_Shop};
+    }
     Tool* find(const std::string& name) const;
     float workingTime(const std::string& name) const;
 

@@ -22,6 +22,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "shop/BarberChairManager.h"
+#include "shop/HairStyleCata.h"
 #include "ui_motion/PersonPose.h"
 
 namespace tw {
@@ -280,9 +281,9 @@ void Customerbehavior::SelectStartHair(StartHair hair) {
 }
 
 void Customerbehavior::PPP() {
-    // The catalogue holds one open slot with hairstyle 0 until the hairstyle shop exists.
+    // A hairstyle from an open slot of the catalogue, every slot as likely.
     RandomNumber = 0;
-    customerReq = 0;
+    customerReq = HairStyleCata::GET ? HairStyleCata::GET->drawRequest(RandomNumber) : 0;
 }
 
 void Customerbehavior::returnToPool() {

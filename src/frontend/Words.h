@@ -12,7 +12,7 @@ namespace tw {
     X(connect) X(complete) X(continue_txt) X(cancel) X(Chairs) X(charismaBarberMenu)           \
     X(customerReport) X(closed_txt) X(decorations_txt) X(coins_Box_1_txt) X(CataHeader_txt) X(CataSubHeader_txt)  \
     X(coins_Box_2_txt) X(coins_Box_3_txt) X(Catalog_Box_1_txt) X(Catalog_Box_2_txt)            \
-    X(Claim_txt) X(collections_txt) X(day) X(dayCompleted_txt) X(equipment) X(gamelanguage)    \
+    X(Claim_txt) X(collections_txt) X(collectionComplete_txt) X(day) X(dayCompleted_txt) X(equipment) X(gamelanguage)    \
     X(grade) X(gameMode_body_1_txt) X(gameMode_body_2_txt) X(hairstyles) X(helpTitle_txt)      \
     X(info) X(ImportantMessage) X(language) X(level) X(locked) X(loading) X(media) X(money)    \
     X(mode) X(manual) X(manual_Box_1_txt) X(manual_Box_2_txt) X(manual_Box_3_txt) X(next)      \
@@ -21,7 +21,7 @@ namespace tw {
     X(sorry_txt) X(SelectYourAge) X(tools) X(tap_txt) X(TimeLeft_txt) X(reset) X(resetText)    \
     X(request_txt) X(returnToShop_txt) X(reviewUSBody_txt) X(RateUS_txt)                       \
     X(RandomHairStyle_txt) X(reachLVL_txt) X(Reward) X(unlock) X(upgrade) X(unlocked_txt)      \
-    X(waitChair_txt) X(warningBox_txt) X(warning_txt) X(weAre_txt) X(welcome_txt) X(yes_txt)   \
+    X(waitChair_txt) X(equip_txt) X(equiped_txt) X(warningBox_txt) X(warning_txt) X(weAre_txt) X(welcome_txt) X(yes_txt)   \
     X(YourBarbershop)
 
 struct Words {

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "shop/BarberChairManager.h"
 #include "shop/WaitChair.h"
+#include "shop/HairStyleCata.h"
 
 namespace tw {
 
@@ -42,9 +43,13 @@ void SaveGame::resetGameData(bool wipeStore) {
     if (GameDifficulty::GET) GameDifficulty::GET->ResetGameDifficulty();
     if (WaitChairManager::GET) WaitChairManager::GET->ResetChairs();
     if (BarberChairManager::GET) BarberChairManager::GET->ResetChairs();
+    ResetHairStyles();
+    ResetTools();
+    ResetShopItems();
     if (Grade::GET) Grade::GET->ResetGrade();
     if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
     if (newgame::GET) newgame::GET->LoadGame();
+    setShopCustomization();
     if (Saves::sv) Saves::sv->SavePlayerData();
 }
 
@@ -92,6 +97,7 @@ void newgame::LoadGame() {
     if (GameManager::GET) GameManager::GET->LoadGameManager();
     if (MainMenu::GET) MainMenu::GET->LoadMainMenu();
     if (saveGame) saveGame->LoadGame();
+    if (HairStyleCata::GET) HairStyleCata::GET->StartUP();
 }
 
 }  // namespace tw

@@ -23,6 +23,13 @@ public:
     void resetGameData(bool wipeStore = true);
     Routine deleteGame();
     void SaveDayGrade();
+    // Parts of the reset: the catalogue and the hairstyles, the tools, the decorations, and
+    // the default floor and walls as the equipped ones.
+    void ResetHairStyles();
+    void ResetTools();
+    void ResetShopItems();
+    void setShopCustomization();
+    static constexpr int kBonusHairStyles[5] = {12, 13, 14, 16, 17};
 
 protected:
     void awake() override { GET = this; }

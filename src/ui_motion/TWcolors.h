@@ -20,6 +20,8 @@ struct TWcolors {
     // inside it.
     static constexpr Color MoneyGood_color = Color::hex(0x7ee08f);
     static constexpr Color MoneyBad_color = Color::hex(0xff7a66);
+    // Muted text on a button that cannot be pressed yet (a requirement, a finished item).
+    static constexpr Color nephbg_color = Color::hex(0xd7e4df);
 };
 
 }  // namespace tw

@@ -25,7 +25,7 @@ void buildHairstyles(ShopBuild& b) {
         SceneData h = hs.at(i);
         SceneObject& o = b.scene.createObject("HairStyle" + std::to_string(i), &haircuts.object());
         auto& style = o.addComponent<HairStyle>();
-        style.id = static_cast<int>(i);
+        style.hairstyle_id = static_cast<int>(i);
         style.displayName = h.string("name");
         style.UnlockReq = h.at("UnlockReq").integer();
         style.smallHair_spr = h.string("small");

@@ -1,0 +1,55 @@
+// The parts of a new game that concern the upgrade shop: hairstyles and the catalogue, tools,
+// and decorations.
+#include "barbers/HairCuts.h"
+#include "barbers/tools.h"
+#include "persistence/SaveGame.h"
+#include "shop/HairStyleCata.h"
+#include "shop/ItemManager.h"
+#include "shop/Tool_Shop.h"
+#include "shop/UpgradeShop.h"
+#include "shop/shopItem.h"
+#include "shop/shopManager.h"
+
+namespace tw {
+
+void SaveGame::ResetHairStyles() {
+    if (UpgradeShop::GET) UpgradeShop::GET->HairStyleCollection_val = 2;
+    if (HairStyleCata::GET) HairStyleCata::GET->ResetSlots();
+    if (!HairCuts::GET) return;
+    auto& list = HairCuts::GET->hairstyles;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (i <= 1) list[i]->isHairStyleUnlocked = true;
+        else list[i]->ResetHairStylehair();
+    }
+    // Every new shop starts with a few bonus hairstyles.
+    for (int id : kBonusHairStyles)
+        if (HairStyle* s = HairCuts::GET->style(id)) s->UnlockItem();
+}
+
+void SaveGame::ResetTools() {
+    if (!tools::GET) return;
+    for (Tool_Shop* t : tools::GET->upgrades())
+        if (t) t->ResetTool();
+}
+
+void SaveGame::ResetShopItems() {
+    if (UpgradeShop::GET) UpgradeShop::GET->ShopCollection_val = 0;
+    shopManager* m = shopManager::GET;
+    if (!m) return;
+    if (m->floorManager) m->floorManager->ResetItem();
+    if (m->WallManager) m->WallManager->ResetItem();
+    for (shopItem* item : m->walls)
+        if (item) item->ResetItem();
+    for (shopItem* item : m->floors)
+        if (item) item->ResetItem();
+}
+
+void SaveGame::setShopCustomization() {
+    shopManager* m = shopManager::GET;
+    if (!m) return;
+    if (m->floorManager) m->floorManager->currentItem = shopItem::kDefaultFloor;
+    if (m->WallManager) m->WallManager->currentItem = shopItem::kDefaultWalls;
+}
+
+}  // namespace tw

@@ -1,0 +1,145 @@
+#include "shop/HairStyle.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "frontend/setLanguage.h"
+#include "persistence/Saves.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "shop/ShopPanel.h"
+#include "shop/UpgradeShop.h"
+#include "ui_motion/ChangeAnimState.h"
+#include "ui_motion/UIParticleBurst.h"
+
+namespace tw {
+namespace {
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setText(TextLabel* label, const std::string& text) {
+    if (label && label->text != text) label->text = text;
+}
+
+int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 0; }
+
+}  // namespace
+
+HairStylePrice hairStylePrice(float r) {
+    struct Row {
+        float upTo;
+        HairStylePrice price;
+    };
+    static const Row kRows[] = {{2, {0, 68}},       {5, {500, 75}},    {10, {750, 105}},
+                                {15, {1000, 125}},  {20, {1250, 140}}, {25, {1500, 157}}};
+    for (const Row& row : kRows)
+        if (r <= row.upTo) return row.price;
+    return {1750, 175};
+}
+
+void HairStyle::CalCosts() {
+    HairStylePrice p = hairStylePrice(static_cast<float>(UnlockReq));
+    UnlockPrice = p.UnlockPrice;
+    HairCutCost = p.HairCutCost;
+}
+
+void HairStyle::start() {
+    if (Saves::sv) Saves::sv->onLoadHairStylesData.subscribe(this, &HairStyle::LoadData);
+}
+
+void HairStyle::LoadData() {
+    // The first two hairstyles come with every shop and are never stored.
+    if (hairstyle_id > 1) {
+        isHairStyleUnlocked = Engine::get().settings().getInt(isUnlockSave) != 0;
+        // Counted once however often the data loads (a reset loads it again).
+        count(isHairStyleUnlocked);
+    } else {
+        isHairStyleUnlocked = true;
+    }
+    CalCosts();
+}
+
+void HairStyle::update() {
+    isLocked_Unlocked();
+    if (HairStyle_icon_img && HairStyle_icon_img->sprite != smallHair_spr) HairStyle_icon_img->sprite = smallHair_spr;
+    if (button && tile_text) setText(tile_text, button->name());
+}
+
+void HairStyle::isLocked_Unlocked() {
+    // One row per state: whether the button can be pressed, the three icons, the face shown,
+    // and whether the card calls for attention.
+    enum class State { Unlocked, Affordable, TooLow };
+    State state = isHairStyleUnlocked ? State::Unlocked
+                  : playerLevel() >= UnlockReq ? State::Affordable
+                                               : State::TooLow;
+    struct Row {
+        bool interactable, styleIcon, padlock, plus, priceFace, attention;
+    };
+    static const Row kRows[] = {
+        /* Unlocked   */ {true, true, false, false, false, false},
+        /* Affordable */ {true, true, false, true, true, true},
+        /* TooLow     */ {false, false, true, false, false, false},
+    };
+    const Row& row = kRows[static_cast<int>(state)];
+    if (auto* b = button ? button->getComponent<Button>() : nullptr) b->interactable = row.interactable;
+    show(hairStyle_icon, row.styleIcon);
+    show(Locked_icon, row.padlock);
+    show(buyPlus_icon, row.plus);
+    show(buttonType_amount_obj, row.priceFace);
+    show(buttonType_text_obj, !row.priceFace);
+    switch (state) {
+        case State::Unlocked: setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt); break;
+        case State::Affordable: setText(AmountBTNtext_TMP, std::to_string(UnlockPrice)); break;
+        case State::TooLow: setText(UnlockedBTNtext_TMP, "LVL " + std::to_string(UnlockReq)); break;
+    }
+    bool pageOpen = ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::HairStyles;
+    if (row.attention) {
+        UpgradeShop::UpgradeAvailable = true;
+        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
+    }
+    if (pageOpen && BTN_Anime) BTN_Anime->ChangeAnimation(row.attention ? "ScalingLoopButton" : "IdleButton");
+}
+
+void HairStyle::BTN_UnlockItem() {
+    if (playerLevel() < UnlockReq || isHairStyleUnlocked) {
+        playSfx("click_sfx");
+        return;
+    }
+    ZAR* zar = ZAR::z;
+    if (!zar) return;
+    if (zar->Zar >= static_cast<float>(UnlockPrice)) {
+        zar->UseZar(static_cast<float>(UnlockPrice), 0);
+        UnlockItem();
+        if (coinEffect_efx) coinEffect_efx->emit();
+        UpgradeShop::UpgradeAvailable = false;
+    } else {
+        zar->NotEnoughCurrancy();
+    }
+}
+
+void HairStyle::count(bool counted) {
+    if (counted == counted_) return;
+    counted_ = counted;
+    if (UpgradeShop::GET) UpgradeShop::GET->HairStyleCollection_val += counted ? 1 : -1;
+}
+
+void HairStyle::UnlockItem() {
+    isHairStyleUnlocked = true;
+    count(true);
+    SaveHairStyleData();
+}
+
+void HairStyle::SaveHairStyleData() {
+    Engine::get().settings().setInt(isUnlockSave, isHairStyleUnlocked ? 1 : 0);
+}
+
+void HairStyle::ResetHairStylehair() {
+    isHairStyleUnlocked = false;
+    counted_ = false;  // the new game sets the collection back to its first two
+    SaveHairStyleData();
+}
+
+}  // namespace tw

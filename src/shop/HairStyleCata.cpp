@@ -1,0 +1,131 @@
+#include "shop/HairStyleCata.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/HairCuts.h"
+#include "daycycle/GameManager.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
+#include "frontend/setLanguage.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "shop/CataSlotBTN.h"
+#include "shop/UpgradeShop.h"
+#include "ui_motion/UIParticleBurst.h"
+
+namespace tw {
+
+HairStyleCata* HairStyleCata::GET = nullptr;
+
+const char* toString(WHICHSLOT s) {
+    static const char* kNames[] = {"NONE", "SLOT1", "SLOT2", "SLOT3", "SLOT4", "SLOT5", "SLOT6", "SLOT7", "SLOT8"};
+    int i = static_cast<int>(s);
+    return i >= 0 && i <= 8 ? kNames[i] : "?";
+}
+
+namespace {
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setText(TextLabel* label, const std::string& text) {
+    if (label && label->text != text) label->text = text;
+}
+
+// The id of list entry `index`; 0 where the list has no such entry.
+int listId(int index) {
+    HairStyle* s = HairCuts::GET ? HairCuts::GET->style(index) : nullptr;
+    return s ? s->hairstyle_id : 0;
+}
+
+}  // namespace
+
+void HairStyleCata::StartUP() {
+    GM = GameManager::GET;
+    CatalogSlots = Engine::get().settings().getInt(SaveCatalogSlots);
+    for (CataSlotBTN* b : Slot_BTN)
+        if (b) b->StartUP();
+    for (int k = 1; k <= kSlots; ++k) {
+        CataSlotBTN* b = slotButton(k);
+        HairStyles[static_cast<size_t>(k - 1)] = listId(b ? b->whichStyle : 0);
+    }
+}
+
+void HairStyleCata::update() {
+    CatalogSlots = std::clamp(CatalogSlots, 0, MaxCatSlots);
+    refreshBuySlot();
+    const Words& w = currentWords();
+    setText(Cata_Header_txt, w.CataHeader_txt);
+    setText(Cata_SubHeader_txt, w.CataSubHeader_txt);
+}
+
+void HairStyleCata::refreshBuySlot() {
+    setText(Slot_Header_TMP, currentWords().purchase_txt);
+    if (CatalogSlots < 1 || CatalogSlots > kSlots - 1) return;
+    int n = CatalogSlots + 1;
+    int req = Slot_LvlReq[static_cast<size_t>(n)];
+    int price = Slot_LVlCost[static_cast<size_t>(n)];
+    int p = playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 0;
+    bool open = UpgradeShop::GET && UpgradeShop::GET->isCatalogOpen;
+    if (p >= req) {
+        if (Buy_SLot_BTN) Buy_SLot_BTN->interactable = true;
+        if (open && Buy_SLot_Anim) Buy_SLot_Anim->setTrigger("play");
+        setText(Slot_Amount_TMP, std::to_string(price));
+        show(Locked_icon, false);
+        show(Gold_icon, true);
+    } else {
+        if (Buy_SLot_BTN) Buy_SLot_BTN->interactable = false;
+        if (open && Buy_SLot_Anim) Buy_SLot_Anim->setTrigger("idle");
+        setText(Slot_Amount_TMP, "LVL" + std::to_string(req));
+        show(Locked_icon, true);
+        show(Gold_icon, false);
+    }
+}
+
+void HairStyleCata::BTN_BuySlot() {
+    if (CatalogSlots > MaxCatSlots) return;
+    if (CatalogSlots < 1 || CatalogSlots > kSlots - 1) return;
+    float price = static_cast<float>(Slot_LVlCost[static_cast<size_t>(CatalogSlots + 1)]);
+    ZAR* zar = ZAR::z;
+    if (!zar) return;
+    if (zar->Zar >= price) {
+        zar->UseZar(price, 0);
+        if (coinEffect_efx) coinEffect_efx->emit();
+        // The new slot holds the first hairstyle until the player places another.
+        HairStyles[static_cast<size_t>(CatalogSlots)] = 0;
+        CatalogSlots += 1;
+        SaveSlots();
+    } else {
+        zar->NotEnoughCurrancy();
+    }
+}
+
+void HairStyleCata::BTN_CallCata() {
+    playSfx("click_sfx");
+    if (UpgradeShop::GET) UpgradeShop::GET->CataLogMoveIN();
+}
+
+void HairStyleCata::BTN_ExitCata() {
+    playSfx("back_sfx");
+    if (UpgradeShop::GET) UpgradeShop::GET->CataLogMoveOut();
+}
+
+void HairStyleCata::ResetSlots() {
+    for (CataSlotBTN* b : Slot_BTN)
+        if (b) b->ResetSlotData();
+    HairStyles.fill(0);
+    CatalogSlots = 1;
+    SaveSlots();
+}
+
+void HairStyleCata::SaveSlots() { Engine::get().settings().setInt(SaveCatalogSlots, CatalogSlots); }
+
+int HairStyleCata::drawRequest(int& slotIndex) const {
+    int open = std::clamp(CatalogSlots, 0, kSlots);
+    slotIndex = open > 0 ? Engine::get().random().range(0, open) : 0;
+    return HairStyles[static_cast<size_t>(slotIndex)];
+}
+
+}  // namespace tw

@@ -1,0 +1,7 @@
+#include "shop/shopManager.h"
+
+namespace tw {
+
+shopManager* shopManager::GET = nullptr;
+
+}  // namespace tw
