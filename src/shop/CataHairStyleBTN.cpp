@@ -28,11 +28,11 @@ void CataHairStyleBTN::update() {
 }
 
 void CataHairStyleBTN::refresh() {
-    if (SlotName != object().name()) SlotName = object().name();
+    if (SlotName != object().name) SlotName = object().name;
     if (!hairStyleData) return;
     SlotAmount = static_cast<float>(hairStyleData->HairCutCost);
     if (hairStyleData->isHairStyleUnlocked) {
-        setText(BTN_Name_TMP, object().name());
+        setText(BTN_Name_TMP, object().name);
         show(locked, false);
         show(unlokced, true);
         setText(BTN_Price_txt, std::to_string(hairStyleData->HairCutCost) + " /PC");

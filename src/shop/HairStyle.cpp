@@ -65,7 +65,7 @@ void HairStyle::LoadData() {
 void HairStyle::update() {
     isLocked_Unlocked();
     if (HairStyle_icon_img && HairStyle_icon_img->sprite != smallHair_spr) HairStyle_icon_img->sprite = smallHair_spr;
-    if (button && tile_text) setText(tile_text, button->name());
+    if (button && tile_text) setText(tile_text, button->name);
 }
 
 void HairStyle::isLocked_Unlocked() {

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-void ItemManager::NameSaveSlot() { SaveItemManager = keys::decorationManager(object().name()); }
+void ItemManager::NameSaveSlot() { SaveItemManager = keys::decorationManager(object().name); }
 
 void ItemManager::start() {
     NameSaveSlot();

@@ -78,7 +78,7 @@ float Tool_Shop::waitTime(float fallback) const {
 
 void Tool_Shop::update() {
     isLocked_Unlocked();
-    if (button && title_txt) setText(title_txt, button->name());
+    if (button && title_txt) setText(title_txt, button->name);
 }
 
 void Tool_Shop::CalCosts(float requirement) {

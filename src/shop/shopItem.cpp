@@ -26,7 +26,7 @@ void setText(TextLabel* label, const std::string& text) {
 
 const char* toString(ItemState s) { return s == ItemState::Equip ? "Equip" : "Purchase"; }
 
-void shopItem::NameSaveSlot() { isUnlockSave = keys::decorationUnlocked(object().name()); }
+void shopItem::NameSaveSlot() { isUnlockSave = keys::decorationUnlocked(object().name); }
 
 void shopItem::start() {
     NameSaveSlot();
@@ -40,14 +40,14 @@ ItemManager* shopItem::manager() const {
 }
 
 bool shopItem::isDefault() const {
-    const std::string& n = object().name();
+    const std::string& n = object().name;
     return (itemType == ItemType::floor && n == kDefaultFloor) || (itemType == ItemType::walls && n == kDefaultWalls);
 }
 
 void shopItem::LoadData() {
     isItemPurched = Engine::get().settings().getInt(isUnlockSave) != 0;
     ItemManager* m = manager();
-    if (m && m->currentItem == object().name()) m->equip(object().name(), item_Sprite);
+    if (m && m->currentItem == object().name) m->equip(object().name, item_Sprite);
     // Counted once however often the data loads; an item bought in this run stays counted
     // whatever its id until the next launch.
     count(isItemPurched && (item_id != 0 || counted_));
@@ -60,7 +60,7 @@ void shopItem::count(bool counted) {
 }
 
 void shopItem::update() {
-    const std::string& name = object().name();
+    const std::string& name = object().name;
     setText(Title_txt, name);
     ItemManager* m = manager();
     const Words& w = currentWords();
@@ -79,11 +79,12 @@ void shopItem::update() {
         *end = '\0';
         if (purchaseText_TMP->text != price) purchaseText_TMP->text = price;
     }
+    // The default floor and walls belong to every shop. Ownership and state are settled before
+    // the buttons are shown, so that an owned item never shows its price, not even for a frame.
+    if (isDefault()) isItemPurched = true;
+    itemState = isItemPurched ? ItemState::Equip : ItemState::Purchase;
     show(equipBot_obj, itemState == ItemState::Equip);
     show(purchaseBot_obj, itemState == ItemState::Purchase);
-    itemState = isItemPurched ? ItemState::Equip : ItemState::Purchase;
-    // The default floor and walls belong to every shop.
-    if (isDefault()) isItemPurched = true;
 }
 
 void shopItem::BTN_Pressed() {
@@ -101,12 +102,12 @@ void shopItem::BTN_Pressed() {
         }
     } else {
         if (AudioEvents::current) AudioEvents::current->Play_equipItem_sfx();
-        if (ItemManager* m = manager()) m->equip(object().name(), item_Sprite);
+        if (ItemManager* m = manager()) m->equip(object().name, item_Sprite);
     }
 }
 
 void shopItem::ResetItem() {
-    isItemPurched = object().name() == kDefaultFloor;
+    isItemPurched = object().name == kDefaultFloor;
     counted_ = false;  // the new game sets the collection back to none
     SaveItemData();
 }

@@ -5,7 +5,10 @@
 
 namespace tw {
 
-void unlockHallowShop::awake() { shopItemData = object().getComponent<shopItem>(); }
+void unlockHallowShop::awake() {
+    shopItemData = object().getComponent<shopItem>();
+    if (shopItemData) shopItemData->isItemPurched = true;  // owned before its card first shows
+}
 
 void unlockHallowShop::update() {
     if (!shopItemData) shopItemData = object().getComponent<shopItem>();

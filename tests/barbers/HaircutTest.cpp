@@ -238,6 +238,27 @@ TEST(Tools, StepTimesFollowTheBarbersSkills) {
     }
 }
 
+TEST(Tools, AnUpgradeShortensTheNextStepAndLevelZeroKeepsTheTime) {
+    StationFixture f;
+    f.seat();
+    Tool_Shop& comb = *f.toolsByName["HairComb"]->toolsData;
+    comb.lvl2WaitTime = 3;
+    comb.lvl3WaitTime = 2.5f;
+    struct Case {
+        int level;
+        float seconds;
+    };
+    // Level 0 (nothing stored, no reset) leaves the time the tool had: here level 3's.
+    for (auto c : std::vector<Case>{{1, 4}, {2, 3}, {3, 2.5f}, {0, 2.5f}}) {
+        comb.Tool_UpgradeLVL_val = c.level;
+        f.t.frames(1);  // the tool takes its time from the level on its next refresh
+        f.station->isButtonActive = false;
+        f.press("HairComb");
+        EXPECT_NEAR(f.station->CompleteCutTime_val, c.seconds, 1e-4) << c.level;
+        f.station->StartCut = false;
+    }
+}
+
 TEST(Tools, APressWhileAStepRunsIsRefusedWithARedFlash) {
     StationFixture f;
     f.seat();
