@@ -17,6 +17,7 @@ void buildShopScene(Scene& scene) {
     buildProgress(b);
     buildHud(b);
     buildCuttingMenu(b);
+    buildShopItems(b);
     buildBarberButtons(b);
     buildDoorSign(b);
     buildUpgradeHud(b);

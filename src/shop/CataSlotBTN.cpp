@@ -31,10 +31,14 @@ void CataSlotBTN::update() {
     show(UnLocked, open);
     show(UnLocked_poster, open);
     if (thisButton) thisButton->interactable = open;
-    if (open && SlotStyle && HairCuts::GET)
-        if (HairStyle* s = HairCuts::GET->style(whichStyle))
-            if (SlotStyle->sprite != s->smallHair_spr) SlotStyle->sprite = s->smallHair_spr;
-    if (poster_SR && SlotStyle && poster_SR->sprite != SlotStyle->sprite) poster_SR->sprite = SlotStyle->sprite;
+    const std::string* shown = SlotStyle ? &SlotStyle->sprite : nullptr;
+    if (open && HairCuts::GET)
+        if (HairStyle* s = HairCuts::GET->style(whichStyle)) {
+            if (SlotStyle && SlotStyle->sprite != s->smallHair_spr) SlotStyle->sprite = s->smallHair_spr;
+            if (!shown) shown = &s->smallHair_spr;
+        }
+    // The poster on the wall shows what the catalogue shows.
+    if (poster_SR && shown && poster_SR->sprite != *shown) poster_SR->sprite = *shown;
 }
 
 void CataSlotBTN::BTN_Pressed() {

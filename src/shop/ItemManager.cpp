@@ -18,7 +18,12 @@ void ItemManager::start() {
     }
 }
 
-void ItemManager::LoadData() { currentItem = Engine::get().settings().getString(SaveItemManager); }
+void ItemManager::LoadData() {
+    // Nothing stored yet (the equipped items are written only by the exit panel): the shop keeps
+    // what it shows, the default floor and walls of a new game.
+    auto& store = Engine::get().settings();
+    if (store.hasKey(SaveItemManager)) currentItem = store.getString(SaveItemManager);
+}
 
 void ItemManager::SaveData() { Engine::get().settings().setString(SaveItemManager, currentItem); }
 

@@ -241,7 +241,6 @@ FLOORS = [
     ("floor_rose", "Rose Checker", lambda: checker(["#f4e6c7", "#e8a598"], "#c9b58e")),
     ("floor_diamond", "Harlequin", lambda: diagonal(["#2f968a", "#f4e6c7"], "#c9b58e")),
     ("floor_carpet", "Velvet Carpet", lambda: carpet("#9c3b3b", "#dfa840", "#6e2424")),
-    ("floor_sand", "Sandstone", lambda: ashlar(["#e6c58f", "#dcb67a", "#efd3a0"], "#b7936a", row_h=60, seed=8)),
     ("floor_pumpkin", "Pumpkin Patch", lambda: pumpkins(["#e8892e", "#3a2540"], "#2a1a2e")),
     ("floor_haunted", "Haunted Boards", lambda: webs(["#4a3560", "#3f2d52", "#55406b"], "#22162c")),
 ]
@@ -378,18 +377,6 @@ def wall_panels(wood, wood2, seam):
     return out
 
 
-def wall_damask(motif, dot):
-    out = []
-    for r, y in enumerate(range(WALL_TOP + 30, WALL_BOTTOM - 10, 62)):
-        for x in range(0 if r % 2 == 0 else 40, 1820, 80):
-            if not clear(x - 14, y - 18, x + 14, y + 18):
-                continue
-            out.append('<path d="M%s %s q12 12 0 36 q-12 -24 0 -36 z M%s %s q-12 12 0 36 q12 -24 0 -36 z" fill="%s"/>'
-                       % (fmt(x), fmt(y - 18), fmt(x), fmt(y - 18), motif))
-            out.append('<circle cx="%s" cy="%s" r="3.5" fill="%s"/>' % (fmt(x + 40), fmt(y), dot))
-    return out
-
-
 def wall_subway(tile, tile2, grout_line):
     out = []
     th, tw = 28, 58
@@ -438,8 +425,6 @@ WALLS = [
      ("#6e4429", "#4f2f1c", "#8f5d3a"), "#6e4429"),
     ("wall_panels", "Oak Panels", "#cf9458", lambda: wall_panels("#d9a066", "#cf9458", "#8a5530"),
      ("#f1dfba", "#c9a46a", "#fbf0d9"), "#1f6e66"),
-    ("wall_damask", "Sage Damask", "#b9c9a7", lambda: wall_damask("#93a97e", "#dfa840"),
-     ("#6e4429", "#4f2f1c", "#8f5d3a"), "#4f6b3f"),
     ("wall_subway", "Cream Tiles", "#c9b58e", lambda: wall_subway("#fbf0d9", "#e4f1ec", "#8a7a5e"),
      ("#1f6e66", "#174f4a", "#2f968a"), "#1f6e66"),
     ("wall_haunted", "Haunted Night", "#3a2a4a", lambda: wall_haunted("#f7d88a", "#2a1a2e"),

@@ -6,6 +6,7 @@
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
 #include "daycycle/GameManager.h"
+#include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "scenes/UiFactory.h"
@@ -78,9 +79,30 @@ void buildRequest(ShopBuild& b, SceneObject& setup, cuttingMenu& cmenu) {
     }
 }
 
+// A tool's upgrade level, times and requirements. It lives on an object that is always
+// active, so that it loads its level with the others even while the cutting menu is hidden.
+Tool_Shop& buildToolUpgrade(SceneObject& holder, const SceneData& t) {
+    SceneObject& o = holder.scene().createObject("ToolShop_" + t.string("name"), &holder);
+    auto& shop = o.addComponent<Tool_Shop>();
+    shop.whichTool = static_cast<WhichTool>(t.at("kind").integer());
+    shop.SaveTool_UpgradeLVl = keys::toolLevel(t.string("name"));
+    SceneData times = t.at("times"), reqs = t.at("requirements");
+    if (times.size() != 4) times.fail("must give the times of levels 1..4");
+    if (reqs.size() != 3) reqs.fail("must give the requirements of levels 2..4");
+    shop.lvl1WaitTime = times.at(0).number();
+    shop.lvl2WaitTime = times.at(1).number();
+    shop.lvl3WaitTime = times.at(2).number();
+    shop.lvl4WaitTime = times.at(3).number();
+    shop.lvl2Req = reqs.at(0).number();
+    shop.lvl3Req = reqs.at(1).number();
+    shop.lvl4Req = reqs.at(2).number();
+    shop.UnlockPrice = t.number("fallbackPrice");
+    return shop;
+}
+
 // One tool button of the grid, at its place by the tool's position in data/tools.json.
 // The layout's "Tool" entry places the first button; "step" goes to the next column and row.
-Tool& buildToolButton(const SceneData& L, SceneObject& grid, const SceneData& t, size_t i) {
+Tool& buildToolButton(const SceneData& L, SceneObject& grid, SceneObject* upgrades, const SceneData& t, size_t i) {
     std::string name = t.string("name");
     SceneData place = L.at("Tool");
     size_t columns = static_cast<size_t>(place.at("columns").integer());
@@ -91,12 +113,7 @@ Tool& buildToolButton(const SceneData& L, SceneObject& grid, const SceneData& t,
     at.pos.y += step.y * static_cast<float>(i / columns);
     SceneObject& btnObj = ui::rect(grid, "Tool_" + name, at);
     auto& bg = ui::image(btnObj, "sprites/ui/tool_button.svg");
-    auto& shop = btnObj.addComponent<Tool_Shop>();
-    shop.whichTool = static_cast<WhichTool>(t.at("kind").integer());
-    shop.lvl1WaitTime = t.at("times").at(0).number();
-    shop.lvl2WaitTime = t.at("times").at(1).number();
-    shop.lvl3WaitTime = t.at("times").at(2).number();
-    shop.lvl4WaitTime = t.at("times").at(3).number();
+    auto& shop = buildToolUpgrade(*upgrades, t);
     auto& tool = btnObj.addComponent<Tool>();
     tool.toolsData = &shop;
     tool.whichTool = toolName(shop.whichTool);
@@ -148,7 +165,22 @@ void buildCuttingMenu(ShopBuild& b) {
     SceneObject& grid = ui::rect(setup, "Tools", L.at("Tools"));
     gm.cuttingMenu_obj = &grid;
     SceneData ts = SceneData::load("data/tools.json").at("tools");
-    for (size_t i = 0; i < ts.size(); ++i) toolRegistry.toolButtons.push_back(&buildToolButton(L, grid, ts.at(i), i));
+    SceneObject& upgrades = b.scene.createObject("ToolShops");
+    for (size_t i = 0; i < ts.size(); ++i) {
+        Tool& tool = buildToolButton(L, grid, &upgrades, ts.at(i), i);
+        toolRegistry.toolButtons.push_back(&tool);
+        Tool_Shop* shop = tool.toolsData;
+        switch (shop->whichTool) {
+            case WhichTool::ElectricClipper: toolRegistry.ElectricClipper_Shop = shop; break;
+            case WhichTool::Scissors: toolRegistry.Scissor_Shop = shop; break;
+            case WhichTool::DusterBrush: toolRegistry.DusterBrush_Shop = shop; break;
+            case WhichTool::AfroComb: toolRegistry.AfroComb_Shop = shop; break;
+            case WhichTool::HairCombs: toolRegistry.HairComb_Shop = shop; break;
+            case WhichTool::ElectricTrimmer: toolRegistry.ElectricTrimmer_Shop = shop; break;
+            case WhichTool::StraightRazor: toolRegistry.StraightRazor_Shop = shop; break;
+            case WhichTool::TwistComb: break;
+        }
+    }
     auto zoomBack = ui::iconButton(setup, "BackButton", L.at("BackButton"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
     zoomBack.button->bind(ZoomOut::GET, &ZoomOut::BTN_ZoomOutBarberChair, "ZoomOut.BTN_ZoomOutBarberChair");
     gm.cuttMenuBackBTN_obj = zoomBack.obj;

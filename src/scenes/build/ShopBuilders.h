@@ -15,6 +15,7 @@ void buildBarberCrew(ShopBuild& b);     // barber characters' pools and places
 void buildProgress(ShopBuild& b);       // wallet, days, level, game mode, saving
 void buildHud(ShopBuild& b);            // interface root, clock, wallet, pause button
 void buildCuttingMenu(ShopBuild& b);    // hairstyles, cutting orders, tools, set-up panel
+void buildShopItems(ShopBuild& b);      // catalogue and posters, reward box, decorations
 void buildBarberButtons(ShopBuild& b);  // one button per station, with its effects over the chair
 void buildChairEffects(ShopBuild& b, int station);  // bubble, cloud, bars, texts, bursts
 void buildDoorSign(ShopBuild& b);       // the open/closed sign
