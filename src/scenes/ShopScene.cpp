@@ -23,6 +23,7 @@ void buildShopScene(Scene& scene) {
     buildUpgradeHud(b);
     buildMainMenu(b);
     buildShopPanel(b);
+    buildShopPages(b);
     buildReport(b);
     buildBarberMenu(b);
     buildDialogs(b);

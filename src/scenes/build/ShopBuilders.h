@@ -22,6 +22,7 @@ void buildDoorSign(ShopBuild& b);       // the open/closed sign
 void buildUpgradeHud(ShopBuild& b);     // the upgrade view: its HUD, shop and exit buttons, exit panel
 void buildMainMenu(ShopBuild& b);       // blur overlay, main menu tab
 void buildShopPanel(ShopBuild& b);      // the shop panel, its tabs and pages, the chairs page
+void buildShopPages(ShopBuild& b);      // hairstyle, tool and decoration cards, catalogue panel
 void buildReport(ShopBuild& b);         // end-of-day report and the double-income offer
 void buildBarberMenu(ShopBuild& b);     // a barber's portrait, numbers and skills
 void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warning

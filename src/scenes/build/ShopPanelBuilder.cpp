@@ -1,6 +1,5 @@
 // The shop panel between days: its header and close button, the four tabs with their pages, the
 // collection line, and the chairs page with a card for every waiting chair and barber chair.
-// The other pages hold locked cards until their items are built into them.
 #include "barbers/BarberEvents.h"
 #include "frontend/setLanguage.h"
 #include "platform/Scene.h"
@@ -139,36 +138,6 @@ void buildChairsPage(ShopBuild& b, SceneObject& content) {
     }
 }
 
-// Cards that show what is to come on a page whose items are not in the shop yet.
-class LockedCards : public Component {
-public:
-    std::vector<BuyButton> buttons;
-    std::vector<TextLabel*> titles;
-    std::string Words::*title = nullptr;
-
-protected:
-    void update() override {
-        const Words& w = currentWords();
-        for (auto& b : buttons)
-            if (b.UnlockedBTNtext_TMP) b.UnlockedBTNtext_TMP->text = w.locked;
-        for (auto* t : titles) t->text = w.*title;
-    }
-};
-
-void buildLockedCards(ShopBuild& b, SceneObject& content, const TabInfo& tab, int count) {
-    auto& locked = content.addComponent<LockedCards>();
-    locked.title = tab.caption;
-    locked.buttons.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        BuyButton& buy = locked.buttons[static_cast<size_t>(i)];
-        ShopCard card = buildShopCard(b, content, "LockedCard" + std::to_string(i + 1), cardAt(b, i % 5, i / 5, 5), buy, "",
-                                      [] {}, tab.icon);
-        addCardPicture(*card.picture, "Picture", tab.icon).setActive(true);
-        locked.titles.push_back(card.title);
-        buy.showFace(BuyButton::Face::Padlock);
-    }
-}
-
 void buildAchievements(ShopBuild& b, SceneObject& page, UpgradeShop& up) {
     SceneObject& strip = ui::rect(page, "Achievements", kBottom, {0, 0}, {980, 40}, {0.5f, 1});
     auto unlocked = ui::iconButton(strip, "BTN_Unlocked", kLeft, {24, 0}, 40, "sprites/ui/button_round.svg",
@@ -226,9 +195,6 @@ void buildShopPanel(ShopBuild& b) {
         page.setActive(i == 0);  // before any tab is clicked the decorations page is the one open
     }
     buildChairsPage(b, *b.shopPages[3]);
-    buildLockedCards(b, *b.shopPages[0], kTabs[0], 5);
-    buildLockedCards(b, *b.shopPages[1], kTabs[1], 5);  // one row: the achievements sit below
-    buildLockedCards(b, *b.shopPages[2], kTabs[2], 7);
     buildAchievements(b, *b.shopPages[1]->parent(), up);
 
     SceneObject& line = ui::rect(panel, "Collections_txt", kTopLeft, {36, 30}, {300, 34}, {0, 0});

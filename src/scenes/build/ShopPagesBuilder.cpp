@@ -1,0 +1,525 @@
+// The cards of the shop panel's hairstyle, tool and decoration pages, the reward box, the
+// achievement tiles and the hairstyle catalogue panel that slides in over the shop panel.
+// The items themselves were made by buildShopItems and buildCuttingMenu; this wires their cards.
+#include <cmath>
+
+#include "barbers/HairCuts.h"
+#include "barbers/TWcolors.h"
+#include "barbers/Tool.h"
+#include "barbers/tools.h"
+#include "frontend/setLanguage.h"
+#include "persistence/StoredKeys.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "scenes/CardPager.h"
+#include "scenes/UiFactory.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
+#include "scenes/build/ShopCards.h"
+#include "shop/AdRandomHairStyle.h"
+#include "shop/BuyButton.h"
+#include "shop/CataHairStyleBTN.h"
+#include "shop/CataSlotBTN.h"
+#include "shop/HairStyle.h"
+#include "shop/HairStyleCata.h"
+#include "shop/HairStyle_achiev.h"
+#include "shop/Tool_Shop.h"
+#include "shop/UpgradeShop.h"
+#include "shop/whichShop.h"
+#include "shop/shopItem.h"
+#include "shop/shopManager.h"
+#include "ui_motion/ChangeAnimState.h"
+#include "ui_motion/UIParticleBurst.h"
+
+namespace tw {
+namespace {
+
+// Labels that show a phrase of the current language.
+class PhraseLabels : public Component {
+public:
+    std::vector<std::pair<TextLabel*, std::string Words::*>> labels;
+
+protected:
+    void update() override {
+        const Words& w = currentWords();
+        for (auto& [label, phrase] : labels)
+            if (label->text != w.*phrase) label->text = w.*phrase;
+    }
+};
+
+UIImage& picture(SceneObject& o, const std::string& sprite) {
+    auto& img = ui::image(o, sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+// A button that pulses with "play" and rests with "idle".
+Animator& triggeredPulse(SceneObject& button) {
+    auto& anim = button.addComponent<Animator>();
+    anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
+    anim.addState("ScalingLoopButton", {0.9f, true, [](SceneObject& o, float t) {
+                                            float k = 1 + 0.06f * std::sin(t * 6.2831853f);
+                                            o.transform.localScale = {k, k, 1};
+                                        }, "", false});
+    anim.addTransition("IdleButton", "play", "ScalingLoopButton");
+    anim.addTransition("ScalingLoopButton", "idle", "IdleButton");
+    anim.play("IdleButton");
+    return anim;
+}
+
+// Arrows and a page line under (or beside) a pager's cards.
+CardPager& pagerControls(SceneObject& parent, const std::string& name, const SceneData& at, const std::string& address) {
+    float halfWidth = at.number("halfWidth");
+    SceneObject& box = ui::rect(parent, name, kTopLeft, at.at("position").vec2(), {halfWidth * 2, 56});
+    auto& pager = box.addComponent<CardPager>();
+    auto prev = ui::iconButton(box, "Previous", kLeft, {28, 0}, 52, "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
+    prev.button->bind(&pager, &CardPager::BTN_Previous, buttonAddress("CardPager", address, "BTN_Previous"));
+    auto next = ui::iconButton(box, "Next", {1, 0.5f}, {-28, 0}, 52, "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_right.svg");
+    next.button->bind(&pager, &CardPager::BTN_Next, buttonAddress("CardPager", address, "BTN_Next"));
+    pager.previous = prev.button;
+    pager.next = next.button;
+    if (at.at("pageText").boolean()) {
+        SceneObject& line = ui::rect(box, "Page", kCenter, {0, 0}, {120, 40});
+        pager.pageText = &ui::label(line, "1/1", 22, ui::kTealDark);
+    }
+    return pager;
+}
+
+Vec2 slotOf(const SceneData& grid, int index) {
+    int columns = grid.at("columns").integer();
+    Vec2 origin = grid.at("origin").vec2(), spacing = grid.at("spacing").vec2();
+    return {origin.x + spacing.x * static_cast<float>(index % columns), origin.y + spacing.y * static_cast<float>(index / columns)};
+}
+
+// ---- hairstyles page ----
+
+void buildHairStyleCard(ShopBuild& b, SceneObject& content, HairStyle& s, Vec2 pos) {
+    BuyButton buy;
+    ShopCard card = buildShopCard(b, content, "HairStyleCard" + std::to_string(s.hairstyle_id), pos, buy,
+                                  buttonAddress("HairStyle", std::to_string(s.hairstyle_id), "BTN_UnlockItem"),
+                                  [&s] { s.BTN_UnlockItem(); }, "sprites/ui/icon_comb.svg");
+    buy.button->name = s.displayName;  // the card's title is its button's name
+    s.tile_text = card.title;
+    s.button = buy.button;
+    s.BTN_Anime = buy.BTN_Anime;
+    s.Locked_icon = buy.Locked_icon;
+    s.hairStyle_icon = buy.hairStyle_icon;
+    s.buyPlus_icon = buy.buyPlus_icon;
+    s.UnlockedBTNtext_TMP = buy.UnlockedBTNtext_TMP;
+    s.AmountBTNtext_TMP = buy.AmountBTNtext_TMP;
+    s.buttonType_text_obj = buy.buttonType_text_obj;
+    s.buttonType_amount_obj = buy.buttonType_amount_obj;
+    s.coinEffect_efx = buy.coinEffect_efx;
+    s.coinEfx_pos = buy.coinEfx_pos;
+    SceneObject& pic = ui::fullScreen(*card.picture, "HairStyle_icon_img");
+    s.HairStyle_icon_img = &picture(pic, s.smallHair_spr);
+    card.level->text = std::to_string(s.HairCutCost) + " /PC";  // what one such haircut pays
+}
+
+void buildRewardBox(ShopBuild& b, SceneObject& content, const SceneData& at) {
+    auto* box = b.scene.findObjectOfType<AdRandomHairStyle>(true);
+    if (!box) return;
+    Vec2 size = at.at("size").vec2();
+    SceneObject& panel = ui::rect(content, "RandomHairStyle", kTopLeft, at.at("position").vec2(), size, {0, 0});
+    ui::image(panel, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
+    SceneObject& head = ui::rect(panel, "header_txt", kTop, {0, 22}, {size.x - 20, 56}, {0.5f, 0});
+    box->header_txt = &ui::label(head, "", 22, ui::kCream);
+    box->header_txt->minFontSize = 12;
+    SceneObject& icon = ui::rect(panel, "Icon", kTop, {0, 92}, {96, 96}, {0.5f, 0});
+    picture(icon, "sprites/ui/icon_star.svg");
+    SceneObject& amount = ui::rect(panel, "Amount_txt", kTop, {0, 200}, {size.x - 20, 30}, {0.5f, 0});
+    box->Amount_txt = &ui::label(amount, "", 22, ui::kBrass);
+    box->Amount_txt->minFontSize = 11;
+    box->Amount_txt->wrap = false;
+    auto watch = ui::iconButton(panel, "Watch", kBottom, {0, -78}, 76, "sprites/ui/button_round_accent.svg",
+                                "sprites/ui/icon_play.svg");
+    watch.button->bind(box, &AdRandomHairStyle::BTN_pressed, "AdRandomHairStyle.BTN_pressed");
+    box->button = watch.button;
+    box->animator = &triggeredPulse(*watch.obj);
+}
+
+// What the catalogue offers now, at a glance: a wide button that opens it.
+class CatalogueGlance : public Component {
+public:
+    std::array<UIImage*, HairStyleCata::kSlots> styles{};
+    std::array<SceneObject*, HairStyleCata::kSlots> locks{};
+
+protected:
+    void update() override {
+        HairStyleCata* c = HairStyleCata::GET;
+        if (!c || !HairCuts::GET) return;
+        for (size_t i = 0; i < styles.size(); ++i) {
+            bool open = static_cast<int>(i) < c->CatalogSlots;
+            if (locks[i]) locks[i]->setActive(!open);
+            if (!styles[i]) continue;
+            styles[i]->object().setActive(open);
+            if (HairStyle* s = open ? HairCuts::GET->style(c->HairStyles[i]) : nullptr)
+                if (styles[i]->sprite != s->smallHair_spr) styles[i]->sprite = s->smallHair_spr;
+        }
+    }
+};
+
+void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabels& phrases) {
+    Vec2 size = at.at("size").vec2();
+    SceneObject& o = ui::rect(content, "CatalogueButton", kTopLeft, at.at("position").vec2(), size, {0, 0});
+    auto& bg = ui::image(o, "sprites/ui/button_teal.svg", ui::kWhite, 44);
+    bg.sliceScale = 0.6f;
+    auto& button = o.addComponent<Button>();
+    button.targetGraphic = &bg;
+    if (HairStyleCata::GET) button.bind(HairStyleCata::GET, &HairStyleCata::BTN_CallCata, "HairStyleCata.BTN_CallCata");
+    float captionWidth = at.number("captionWidth");
+    SceneObject& caption = ui::rect(o, "Caption", kLeft, {20, -4}, {captionWidth - 20, size.y - 24}, {0, 0.5f});
+    auto& label = ui::label(caption, "", 24, ui::kCream);
+    label.outline = 2;
+    label.outlineColor = Color::hex(0x173536);
+    label.minFontSize = 12;
+    label.hAlign = HAlign::Left;
+    phrases.labels.push_back({&label, &Words::CataHeader_txt});
+    auto& glance = o.addComponent<CatalogueGlance>();
+    float badge = at.number("badge");
+    float step = (size.x - captionWidth - 16) / static_cast<float>(HairStyleCata::kSlots);
+    for (int i = 0; i < HairStyleCata::kSlots; ++i) {
+        SceneObject& slot = ui::rect(o, "Slot" + std::to_string(i + 1), kLeft,
+                                     {captionWidth + step * static_cast<float>(i) + (step - badge) / 2, -4}, {badge, badge},
+                                     {0, 0.5f});
+        picture(slot, "sprites/ui/button_round.svg");
+        SceneObject& style = ui::rect(slot, "Style", kCenter, {0, 0}, {badge - 6, badge - 6});
+        glance.styles[static_cast<size_t>(i)] = &picture(style, "");
+        SceneObject& lock = ui::rect(slot, "Locked", kCenter, {0, 0}, {badge * 0.5f, badge * 0.5f});
+        picture(lock, "sprites/ui/icon_lock.svg");
+        glance.locks[static_cast<size_t>(i)] = &lock;
+    }
+}
+
+void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
+    UpgradeShop& up = *b.upgradeShop;
+    if (!up.Locked_Achv || !up.Unlocked_Achv) return;
+    auto& phrases = up.Locked_Achv->parent()->addComponent<PhraseLabels>();
+    phrases.labels.push_back({&ui::childLabel(*up.Unlocked_Achv, "None", "", 18, ui::kTealDark, false, 2), &Words::achievements});
+    for (size_t i = 0; i < list.size(); ++i) {
+        SceneData a = list.at(i);
+        int id = a.at("hairstyle").integer();
+        HairStyle* style = HairCuts::GET ? HairCuts::GET->style(id) : nullptr;
+        SceneObject& tile = ui::rect(*up.Locked_Achv, "Achievement" + std::to_string(i + 1), kLeft,
+                                     {static_cast<float>(i) * 212, 0}, {204, 40}, {0, 0.5f});
+        ui::image(tile, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.25f;
+        auto& ach = tile.addComponent<HairStyle_achiev>();
+        ach.isUnlockSave = keys::rewardHairStyleUnlocked(id);
+        ach.HairStyle_shop_sprite = style ? style->smallHair_spr : "";
+        ach.HairCutCost = style ? style->HairCutCost : 0;
+        SceneObject& pic = ui::rect(tile, "Picture", kLeft, {4, 0}, {34, 34}, {0, 0.5f});
+        picture(pic, ach.HairStyle_shop_sprite);
+        SceneObject& name = ui::rect(tile, "Name", kLeft, {42, -8}, {156, 20}, {0, 0.5f});
+        auto& nameLabel = ui::label(name, style ? style->displayName : "", 15, ui::kCream);
+        nameLabel.hAlign = HAlign::Left;
+        nameLabel.minFontSize = 10;
+        SceneObject& lockedText = ui::rect(tile, "LockedText_obj", kLeft, {42, 10}, {156, 18}, {0, 0.5f});
+        ach.LockedText_obj = &lockedText;
+        ach.LockedText_TMP = &ui::label(lockedText, "", 14, ui::kBrass, false);
+        ach.LockedText_TMP->hAlign = HAlign::Left;
+        SceneObject& state = ui::rect(tile, "BTNtext_TMP", {1, 0.5f}, {-6, 10}, {90, 18}, {1, 0.5f});
+        ach.BTNtext_TMP = &ui::label(state, "", 14, ui::kCream, false);
+        ach.BTNtext_TMP->hAlign = HAlign::Right;
+    }
+}
+
+void buildHairStylesPage(ShopBuild& b, SceneObject& content, const SceneData& layout) {
+    auto& phrases = content.addComponent<PhraseLabels>();
+    buildRewardBox(b, content, layout.at("rewardBox"));
+    buildCatalogueButton(content, layout.at("catalogueButton"), phrases);
+    SceneData grid = layout.at("cards");
+    int perPage = grid.at("perPage").integer();
+    CardPager& pager = pagerControls(content, "HairStylePager", layout.at("pager"), "HairStyles");
+    if (!HairCuts::GET) return;
+    auto& list = HairCuts::GET->hairstyles;
+    for (size_t i = 0; i < list.size(); ++i) {
+        int k = static_cast<int>(i);
+        if (k % perPage == 0) pager.pages.emplace_back();
+        buildHairStyleCard(b, content, *list[i], slotOf(grid, k % perPage));
+        pager.pages.back().push_back(content.children().back());
+    }
+}
+
+// ---- tools page ----
+
+void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout) {
+    if (!tools::GET) return;
+    SceneData grid = layout.at("cards");
+    SceneData ts = SceneData::load("data/tools.json").at("tools");
+    int k = 0;
+    for (size_t i = 0; i < ts.size(); ++i) {
+        SceneData t = ts.at(i);
+        Tool* tool = tools::GET->find(t.string("name"));
+        Tool_Shop* shop = tool ? tool->toolsData : nullptr;
+        if (!shop) continue;
+        BuyButton buy;
+        Vec2 at = slotOf(grid, k);
+        int columns = grid.at("columns").integer();
+        int inLastRow = static_cast<int>(ts.size()) % columns;
+        if (inLastRow != 0 && k >= static_cast<int>(ts.size()) - inLastRow)  // a short last row is centred
+            at.x += grid.at("spacing").vec2().x * static_cast<float>(columns - inLastRow) / 2;
+        ++k;
+        ShopCard card = buildShopCard(b, content, "ToolCard_" + t.string("name"), at, buy,
+                                      buttonAddress("Tool_Shop", t.string("name"), "BTN_UpgradeItem"),
+                                      [shop] { shop->BTN_UpgradeItem(); }, "sprites/ui/coin_zar.svg");
+        buy.button->name = t.string("title");
+        buy.showFace(BuyButton::Face::Waiting);  // one text on the button: price, requirement or done
+        shop->button = buy.button;
+        shop->title_txt = card.title;
+        shop->BTN_Anime = buy.BTN_Anime;
+        shop->BTNtext_TMP = buy.UnlockedBTNtext_TMP;
+        shop->Locked_icon = buy.Locked_icon;
+        shop->goldCoin_icon = buy.hairStyle_icon;
+        SceneObject& done = ui::rect(*buy.button, "Unlocked_icon", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+        picture(done, "sprites/ui/icon_check.svg");
+        done.setActive(false);
+        shop->Unlocked_icon = &done;
+        shop->Tool_UpgradeLVL_TMP = card.level;
+        shop->coinEffect_efx = buy.coinEffect_efx;
+        shop->coinEfx_pos = buy.coinEfx_pos;
+        for (size_t l = 0; l < 4; ++l) {
+            SceneObject& plate = addCardPicture(*card.picture, "item_lvl" + std::to_string(l + 1) + "_obj",
+                                                "sprites/ui/tool_plate_" + std::to_string(l + 1) + ".svg");
+            SceneObject& icon = ui::rect(plate, "Tool", kCenter, {0, -4}, {52, 52});
+            picture(icon, t.string("sprite"));
+            shop->item_lvl_obj[l] = &plate;
+        }
+    }
+}
+
+// ---- decorations page ----
+
+void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, const std::string& cardPicture, Vec2 pos) {
+    const std::string& name = item.object().name;
+    std::string address = buttonAddress("shopItem", name, "BTN_Pressed");
+    BuyButton buy;
+    ShopCard card = buildShopCard(b, content, "DecorCard_" + name, pos, buy, address, [&item] { item.BTN_Pressed(); },
+                                  "sprites/ui/icon_roller.svg");
+    buy.showFace(BuyButton::Face::Price);
+    item.Title_txt = card.title;
+    item.purchaseBot_obj = buy.button;
+    item.purchaseText_TMP = buy.AmountBTNtext_TMP;
+    item.coinEffect_efx = buy.coinEffect_efx;
+    item.coinEfx_pos = buy.coinEfx_pos;
+    card.level->object().setActive(false);
+    // The picture takes the room of the level line as well.
+    auto* area = card.picture->getComponent<RectTransform>();
+    area->sizeDelta.y += 24;
+    SceneObject& pic = ui::fullScreen(*card.picture, "Picture");
+    picture(pic, cardPicture);
+
+    // The equip button sits where the buy button is; one of the two shows.
+    auto* buyRect = buy.button->getComponent<RectTransform>();
+    SceneObject& equip = ui::rect(*card.card, "Equip", kBottom, {0, -10}, buyRect->sizeDelta, {0.5f, 1});
+    auto& bg = ui::image(equip, "sprites/ui/button_teal.svg", ui::kWhite, 44);
+    bg.sliceScale = 0.5f;
+    auto& button = equip.addComponent<Button>();
+    button.targetGraphic = &bg;
+    button.onClick = [&item] { item.BTN_Pressed(); };
+    button.address = address;
+    SceneObject& equipIcon = ui::rect(equip, "equipIcon_obj", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    picture(equipIcon, "sprites/ui/icon_roller.svg");
+    SceneObject& equipedIcon = ui::rect(equip, "equipedIcon_obj", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    picture(equipedIcon, "sprites/ui/icon_check.svg");
+    SceneObject& text = ui::rect(equip, "equipText_TMP", kLeft, {46, -2}, {buyRect->sizeDelta.x - 54, 40}, {0, 0.5f});
+    item.equipText_TMP = &ui::label(text, "", 20, ui::kCream);
+    item.equipText_TMP->outline = 2;
+    item.equipText_TMP->outlineColor = Color::hex(0x173536);
+    item.equipText_TMP->minFontSize = 11;
+    item.equipText_TMP->wrap = false;
+    item.equipBot_obj = &equip;
+    item.equipIcon_obj = &equipIcon;
+    item.equipedIcon_obj = &equipedIcon;
+    equip.setActive(false);
+}
+
+void buildDecorationsPage(ShopBuild& b, SceneObject& content, const SceneData& layout) {
+    shopManager* m = shopManager::GET;
+    if (!m) return;
+    SceneData items = SceneData::load("data/shopItems.json");
+    SceneData grid = layout.at("cards");
+    int perPage = grid.at("perPage").integer();
+    SceneData pagerAt = layout.at("pager");
+    CardPager& pager = pagerControls(content, "DecorationPager", pagerAt, "Decorations");
+    // Floors first, then the walls from a page of their own.
+    struct Kind {
+        std::vector<shopItem*>* list;
+        const char* key;
+    };
+    for (Kind kind : {Kind{&m->floors, "floors"}, Kind{&m->walls, "walls"}}) {
+        SceneData data = items.at(kind.key);
+        for (size_t i = 0; i < kind.list->size(); ++i) {
+            int k = static_cast<int>(i);
+            if (k % perPage == 0) pager.pages.emplace_back();
+            buildDecorationCard(b, content, *(*kind.list)[i], data.at(i).string("card"), slotOf(grid, k % perPage));
+            pager.pages.back().push_back(content.children().back());
+        }
+    }
+}
+
+// ---- the catalogue panel ----
+
+void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size) {
+    SceneObject& o = ui::rect(parent, "Slot" + std::to_string(slot.Slot), kTopLeft, pos, size, {0, 0});
+    auto& bg = ui::image(o, "sprites/ui/button_round.svg");
+    bg.preserveAspect = true;
+    auto& button = o.addComponent<Button>();
+    button.targetGraphic = &bg;
+    button.bind(&slot, &CataSlotBTN::BTN_Pressed, buttonAddress("CataSlotBTN", std::to_string(slot.Slot), "BTN_Pressed"));
+    slot.thisButton = &button;
+    SceneObject& unlocked = ui::fullScreen(o, "UnLocked");
+    SceneObject& style = ui::rect(unlocked, "SlotStyle", kCenter, {0, 0}, {size.x - 18, size.y - 18});
+    slot.SlotStyle = &picture(style, "");
+    SceneObject& number = ui::rect(unlocked, "Number", kTopLeft, {-4, -4}, {34, 34}, {0, 0});
+    picture(number, "sprites/ui/button_round_accent.svg");
+    ui::childLabel(number, "Text", std::to_string(slot.Slot), 18, ui::kCream, true, 2).outline = 1.5f;
+    SceneObject& locked = ui::fullScreen(o, "Locked");
+    SceneObject& lock = ui::rect(locked, "Padlock", kCenter, {0, 0}, {size.x * 0.5f, size.y * 0.5f});
+    picture(lock, "sprites/ui/icon_lock.svg");
+    slot.UnLocked = &unlocked;
+    slot.Locked = &locked;
+}
+
+// Rings the slot that waits for a hairstyle.
+class WaitingSlotRing : public Component {
+public:
+    std::array<SceneObject*, HairStyleCata::kSlots> rings{};
+
+protected:
+    void update() override {
+        int waiting = HairStyleCata::GET ? static_cast<int>(HairStyleCata::GET->Slot) : 0;
+        for (size_t i = 0; i < rings.size(); ++i)
+            if (rings[i]) rings[i]->setActive(waiting == static_cast<int>(i) + 1);
+    }
+};
+
+void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
+    SceneObject& o = ui::rect(parent, style.displayName, kTopLeft, pos, size, {0, 0});
+    auto& bg = ui::image(o, "sprites/ui/shop_card.svg", ui::kWhite, 40);
+    bg.sliceScale = 0.4f;
+    auto& c = o.addComponent<CataHairStyleBTN>();
+    c.hairStyleData = &style;
+    auto& button = o.addComponent<Button>();
+    button.targetGraphic = &bg;
+    button.bind(&c, &CataHairStyleBTN::BTN_Pressed, buttonAddress("CataHairStyleBTN", std::to_string(style.hairstyle_id), "BTN_Pressed"));
+    c.thisButton = &button;
+    SceneObject& pic = ui::rect(o, "BTN_Sprite", kTop, {0, 6}, {size.y - 52, size.y - 52}, {0.5f, 0});
+    c.BTN_Sprite = &picture(pic, style.smallHair_spr);
+    SceneObject& name = ui::rect(o, "BTN_Name_TMP", kBottom, {0, -24}, {size.x - 12, 22}, {0.5f, 1});
+    c.BTN_Name_TMP = &ui::label(name, "", 16, ui::kTealDark);
+    c.BTN_Name_TMP->minFontSize = 10;
+    c.BTN_Name_TMP->wrap = false;
+    SceneObject& price = ui::rect(o, "BTN_Price_txt", kBottom, {0, -4}, {size.x - 12, 20}, {0.5f, 1});
+    c.BTN_Price_txt = &ui::label(price, "", 15, Color::hex(0x8a5a1e));
+    c.BTN_Price_txt->minFontSize = 10;
+    SceneObject& locked = ui::rect(o, "locked", kTopRight, {-6, 6}, {34, 34}, {1, 0});
+    picture(locked, "sprites/ui/icon_lock.svg");
+    SceneObject& unlocked = ui::rect(o, "unlokced", kTopRight, {-6, 6}, {30, 30}, {1, 0});
+    picture(unlocked, "sprites/ui/coin_zar.svg");
+    c.locked = &locked;
+    c.unlokced = &unlocked;
+}
+
+void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
+    HairStyleCata* cata = HairStyleCata::GET;
+    UpgradeShop& up = *b.upgradeShop;
+    if (!cata) return;
+    SceneObject& panel = ui::rect(*b.canvas, "HairCatalogue_Panel", kLeft, {up.catalogueHiddenX, layout.number("y")},
+                                  layout.at("size").vec2());
+    ui::group(panel);
+    ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
+    up.HairCatalogue_Panel_obj = &panel;
+    Vec2 size = layout.at("size").vec2();
+    SceneObject& head = ui::rect(panel, "Cata_Header_txt", kTop, {0, 18}, {size.x - 220, 50}, {0.5f, 0});
+    cata->Cata_Header_txt = &ui::label(head, "", 38, ui::kTealDark);
+    cata->Cata_Header_txt->minFontSize = 18;
+    cata->Cata_Header_txt->wrap = false;
+    SceneObject& sub = ui::rect(panel, "Cata_SubHeader_txt", kTop, {0, 70}, {size.x - 160, 32}, {0.5f, 0});
+    cata->Cata_SubHeader_txt = &ui::label(sub, "", 22, ui::kInk, false);
+    cata->Cata_SubHeader_txt->minFontSize = 12;
+    auto exit = ui::iconButton(panel, "Exit", {1, 0}, {-46, 46}, 72, "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
+    exit.button->bind(cata, &HairStyleCata::BTN_ExitCata, "HairStyleCata.BTN_ExitCata");
+
+    // The eight slots, the one waiting for a choice ringed.
+    SceneData slots = layout.at("slots");
+    Vec2 slotSize = slots.at("size").vec2();
+    auto& ring = panel.addComponent<WaitingSlotRing>();
+    for (int n = 1; n <= HairStyleCata::kSlots; ++n) {
+        CataSlotBTN& slot = *cata->slotButton(n);
+        Vec2 pos = slotOf(slots, n - 1);
+        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - 6, pos.y - 6},
+                                  {slotSize.x + 12, slotSize.y + 12}, {0, 0});
+        picture(r, "sprites/ui/button_round_accent.svg");
+        r.setActive(false);
+        ring.rings[static_cast<size_t>(n - 1)] = &r;
+        buildSlotButton(panel, slot, pos, slotSize);
+    }
+
+    // The box that buys the next slot.
+    SceneData box = layout.at("buySlot");
+    Vec2 boxSize = box.at("size").vec2();
+    SceneObject& buyBox = ui::rect(panel, "BuySlot", kTopLeft, box.at("position").vec2(), boxSize, {0, 0});
+    ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
+    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", kTop, {0, 10}, {boxSize.x - 20, 32}, {0.5f, 0});
+    cata->Slot_Header_TMP = &ui::label(header, "", 24, ui::kCream);
+    cata->Slot_Header_TMP->minFontSize = 12;
+    cata->Slot_Header_TMP->wrap = false;
+    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", kBottom, {0, -44}, {boxSize.x - 40, 60}, "sprites/ui/button_accent.svg", "", 26);
+    buy.button->bind(cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
+    cata->Buy_SLot_BTN = buy.button;
+    cata->Buy_SLot_Anim = &triggeredPulse(*buy.obj);
+    cata->Slot_Amount_TMP = buy.label;
+    buy.label->outline = 2;
+    buy.label->outlineColor = Color::hex(0x173536);
+    buy.label->color = ui::kCream;
+    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", kLeft, {12, -2}, {34, 34}, {0, 0.5f});
+    picture(lock, "sprites/ui/icon_lock.svg");
+    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", kLeft, {12, -2}, {34, 34}, {0, 0.5f});
+    picture(coin, "sprites/ui/coin_zar.svg");
+    cata->Locked_icon = &lock;
+    cata->Gold_icon = &coin;
+    SceneObject& burstAt = ui::rect(buyBox, "CoinBurst", kCenter, {0, 0}, {1, 1});
+    auto& burst = burstAt.addComponent<UIParticleBurst>();
+    for (int i = 0; i < 10; ++i) {
+        SceneObject& piece = ui::rect(burstAt, "Coin", kCenter, {0, 0}, {26, 26});
+        picture(piece, "sprites/ui/coin_particle.svg");
+        piece.setActive(false);
+        burst.pieces.push_back(&piece);
+    }
+    cata->coinEffect_efx = &burst;
+    cata->coinEfx_pos = &burstAt;
+
+    // The choice list: every hairstyle, a page at a time.
+    SceneData choices = layout.at("choices");
+    Vec2 choiceSize = choices.at("size").vec2();
+    int perPage = choices.at("perPage").integer();
+    SceneData pagerAt = choices.at("pager");
+    CardPager& pager = pagerControls(panel, "ChoicePager", pagerAt, "Catalogue");
+    if (HairCuts::GET) {
+        auto& list = HairCuts::GET->hairstyles;
+        for (size_t i = 0; i < list.size(); ++i) {
+            int k = static_cast<int>(i);
+            if (k % perPage == 0) pager.pages.emplace_back();
+            buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize);
+            pager.pages.back().push_back(panel.children().back());
+        }
+    }
+    panel.setActive(false);
+}
+
+}  // namespace
+
+void buildShopPages(ShopBuild& b) {
+    SceneData layout = SceneData::load("data/shopItems.json").at("layout");
+    if (b.upgradeShop) b.upgradeShop->ShopCollectionMax = SceneData::load("data/shopItems.json").at("ShopCollectionMax").integer();
+    buildDecorationsPage(b, *b.shopPages[static_cast<size_t>(whichShop::Shop)], layout.at("decorations"));
+    buildHairStylesPage(b, *b.shopPages[static_cast<size_t>(whichShop::HairStyles)], layout.at("hairstyles"));
+    buildToolsPage(b, *b.shopPages[static_cast<size_t>(whichShop::Tools)], layout.at("tools"));
+    buildAchievementTiles(b, layout.at("achievements"));
+    buildCataloguePanel(b, layout.at("catalogue"));
+}
+
+}  // namespace tw
