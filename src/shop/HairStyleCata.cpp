@@ -122,10 +122,12 @@ void HairStyleCata::ResetSlots() {
 
 void HairStyleCata::SaveSlots() { Engine::get().settings().setInt(SaveCatalogSlots, CatalogSlots); }
 
-int HairStyleCata::drawRequest(int& slotIndex) const {
+int HairStyleCata::drawRequest(int& slotIndex) {
     int open = std::clamp(CatalogSlots, 0, kSlots);
     slotIndex = open > 0 ? Engine::get().random().range(0, open) : 0;
-    return HairStyles[static_cast<size_t>(slotIndex)];
+    int id = HairStyles[static_cast<size_t>(slotIndex)];
+    if (id >= 0 && id < static_cast<int>(requestCount.size())) ++requestCount[static_cast<size_t>(id)];
+    return id;
 }
 
 }  // namespace tw

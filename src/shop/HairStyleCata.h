@@ -57,7 +57,9 @@ public:
     void SaveSlots();
     CataSlotBTN* slotButton(int n) const { return n >= 1 && n <= kSlots ? Slot_BTN[static_cast<size_t>(n - 1)] : nullptr; }
     // The hairstyle a new customer asks for, and the slot index it was drawn from.
-    int drawRequest(int& slotIndex) const;
+    int drawRequest(int& slotIndex);
+    // How often each hairstyle id was asked for since the scene started (shown to scripts).
+    std::array<int, 18> requestCount{};
 
 protected:
     void awake() override { GET = this; }

@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "barbers/HairCuts.h"
+#include "barbers/Tool.h"
 #include "barbers/tools.h"
+#include "daycycle/ZAR.h"
+#include "daycycle/playerLVL.h"
 #include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -64,6 +67,7 @@ void buildCatalogue(ShopBuild& b, const SceneData& data) {
                                   {p.x + styleOffset.x, p.y + styleOffset.y, 0}, {0.5f, 0.5f});
         style.size = {styleSize * b.worldScale, styleSize * b.worldScale};
         style.object().setParent(&frame.object());
+        style.object().transform.localPosition = b.world({styleOffset.x, styleOffset.y, 0});
         slot.Locked_poster = &locked.object();
         slot.UnLocked_poster = &frame.object();
         slot.poster_SR = &style;
@@ -144,14 +148,26 @@ void dumpShopItems() {
                              {"whichStyle", s->whichStyle},
                              {"open", s->UnLocked_poster && s->UnLocked_poster->activeSelf()},
                              {"poster", s->poster_SR ? s->poster_SR->sprite : ""}});
+        // Requests drawn since the scene started, and how many of them named a hairstyle that is
+        // in no open slot now (always 0 while the slots stay as they are).
+        nlohmann::json counts = nlohmann::json::array();
+        int outside = 0;
+        for (size_t id = 0; id < c->requestCount.size(); ++id) {
+            counts.push_back(c->requestCount[id]);
+            bool offered = false;
+            for (int k = 0; k < c->CatalogSlots && k < HairStyleCata::kSlots; ++k)
+                offered = offered || c->HairStyles[static_cast<size_t>(k)] == static_cast<int>(id);
+            if (!offered) outside += c->requestCount[id];
+        }
         return nlohmann::json{{"CatalogSlots", c->CatalogSlots}, {"HairStyles", styles}, {"Slot", toString(c->Slot)},
-                              {"Slot_Amount_TMP", text(c->Slot_Amount_TMP)}, {"slots", slots}};
+                              {"Slot_Amount_TMP", text(c->Slot_Amount_TMP)}, {"slots", slots},
+                              {"requestCount", counts}, {"requestsOutsideSlots", outside}};
     });
     Engine::get().addDumpProvider("Tool_Shop", [text] {
         nlohmann::json list = nlohmann::json::array();
         if (!tools::GET) return list;
-        for (Tool_Shop* t : tools::GET->upgrades())
-            if (t)
+        for (Tool* tool : tools::GET->toolButtons)
+            if (Tool_Shop* t = tool->toolsData)
                 list.push_back({{"tool", toolName(t->whichTool)},
                                 {"Tool_UpgradeLVL_val", t->Tool_UpgradeLVL_val},
                                 {"UnlockPrice", t->UnlockPrice},
@@ -184,6 +200,28 @@ void dumpShopItems() {
     });
 }
 
+// Money and level where a script needs a shop that can afford things: no control sets them.
+void setProgress() {
+    Engine::get().addSetter("ZAR.Zar", [](const std::string& v) -> std::string {
+        char* end = nullptr;
+        float z = std::strtof(v.c_str(), &end);
+        if (end == v.c_str() || *end || !(z >= 0)) return "expected an amount of Zar, got " + v;
+        if (ZAR::z) ZAR::z->UseZar(z - ZAR::z->Zar, 1);
+        return "";
+    });
+    Engine::get().addSetter("playerLVL.PlayerLVL_val", [](const std::string& v) -> std::string {
+        char* end = nullptr;
+        long l = std::strtol(v.c_str(), &end, 10);
+        if (end == v.c_str() || *end || l < 1 || l > 99) return "expected a level from 1 to 99, got " + v;
+        if (playerLVL::GET) {
+            playerLVL::GET->PlayerLVL_val = static_cast<int>(l);
+            playerLVL::GET->SetMaxEXP();
+            playerLVL::GET->SaveData();
+        }
+        return "";
+    });
+}
+
 }  // namespace
 
 void buildShopItems(ShopBuild& b) {
@@ -197,6 +235,7 @@ void buildShopItems(ShopBuild& b) {
     buildRewardBox(b, data);
     buildDecorations(b, data);
     dumpShopItems();
+    setProgress();
 }
 
 }  // namespace tw
