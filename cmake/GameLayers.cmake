@@ -41,6 +41,46 @@ set(GAME_BACKWARD_INCLUDES
   "shop/ShopPanel.cpp -> frontend/setLanguage.h"
   "shop/ShopPanel.cpp -> ui_motion/GUITween.h"
   "shop/ShopPanel.cpp -> ui_motion/barberButtonsPanel.h"
+  # A new game also resets the hairstyles and the catalogue, the tool levels and the
+  # decorations, and the equipped floor and walls.
+  "persistence/SaveGame.cpp -> shop/HairStyleCata.h"
+  "persistence/SaveGameShop.cpp -> barbers/HairCuts.h"
+  "persistence/SaveGameShop.cpp -> barbers/tools.h"
+  "persistence/SaveGameShop.cpp -> shop/HairStyleCata.h"
+  "persistence/SaveGameShop.cpp -> shop/ItemManager.h"
+  "persistence/SaveGameShop.cpp -> shop/Tool_Shop.h"
+  "persistence/SaveGameShop.cpp -> shop/UpgradeShop.h"
+  "persistence/SaveGameShop.cpp -> shop/shopItem.h"
+  "persistence/SaveGameShop.cpp -> shop/shopManager.h"
+  # The catalogue, its slots and the reward box read the hairstyle list, which the haircuts own.
+  "shop/AdRandomHairStyle.cpp -> barbers/HairCuts.h"
+  "shop/CataSlotBTN.cpp -> barbers/HairCuts.h"
+  "shop/HairStyleCata.cpp -> barbers/HairCuts.h"
+  # Hairstyles, slots, tools and decorations are bought from the wallet once the player's level
+  # allows, and their cards are labelled in the player's language.
+  "shop/HairStyle.cpp -> daycycle/ZAR.h"
+  "shop/HairStyle.cpp -> daycycle/playerLVL.h"
+  "shop/HairStyle.cpp -> frontend/setLanguage.h"
+  "shop/HairStyleCata.cpp -> daycycle/ZAR.h"
+  "shop/HairStyleCata.cpp -> daycycle/playerLVL.h"
+  "shop/HairStyleCata.cpp -> frontend/setLanguage.h"
+  "shop/Tool_Shop.cpp -> daycycle/ZAR.h"
+  "shop/Tool_Shop.cpp -> daycycle/playerLVL.h"
+  "shop/Tool_Shop.cpp -> frontend/setLanguage.h"
+  "shop/shopItem.cpp -> daycycle/ZAR.h"
+  "shop/shopItem.cpp -> frontend/setLanguage.h"
+  "shop/AdRandomHairStyle.cpp -> frontend/setLanguage.h"
+  "shop/CataHairStyleBTN.cpp -> frontend/setLanguage.h"
+  "shop/HairStyle_achiev.cpp -> frontend/setLanguage.h"
+  # Their buy buttons pulse, burst coins and tint their text with the interface's own
+  # animations and palette.
+  "shop/HairStyle.cpp -> ui_motion/ChangeAnimState.h"
+  "shop/HairStyle.cpp -> ui_motion/UIParticleBurst.h"
+  "shop/HairStyleCata.cpp -> ui_motion/UIParticleBurst.h"
+  "shop/Tool_Shop.cpp -> ui_motion/ChangeAnimState.h"
+  "shop/Tool_Shop.cpp -> ui_motion/UIParticleBurst.h"
+  "shop/Tool_Shop.cpp -> ui_motion/TWcolors.h"
+  "shop/shopItem.cpp -> ui_motion/UIParticleBurst.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
   # The play buttons open the day: the manager, the spawner, the stations and the camera.

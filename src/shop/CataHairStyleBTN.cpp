@@ -1,7 +1,6 @@
 #include "shop/CataHairStyleBTN.h"
 
 #include "audio/SoundEffectsManager.h"
-#include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -19,8 +18,6 @@ void setText(TextLabel* label, const std::string& text) {
     if (label && label->text != text) label->text = text;
 }
 }  // namespace
-
-void CataHairStyleBTN::start() { GM = GameManager::GET; }
 
 void CataHairStyleBTN::update() {
     refresh();

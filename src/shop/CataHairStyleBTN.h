@@ -20,7 +20,7 @@ public:
     UIImage* BTN_Sprite = nullptr;
     float SlotAmount = 0;  // the haircut's base price
     HairStyle* hairStyleData = nullptr;
-    GameManager* GM = nullptr;
+    GameManager* GM = nullptr;  // set by the scene
     SceneObject* locked = nullptr;
     SceneObject* unlokced = nullptr;
     Button* thisButton = nullptr;
@@ -30,7 +30,6 @@ public:
     void BTN_Pressed();
 
 protected:
-    void start() override;
     void update() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "barbers/HairCuts.h"
-#include "daycycle/GameManager.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
@@ -43,7 +42,6 @@ int listId(int index) {
 }  // namespace
 
 void HairStyleCata::StartUP() {
-    GM = GameManager::GET;
     CatalogSlots = Engine::get().settings().getInt(SaveCatalogSlots);
     for (CataSlotBTN* b : Slot_BTN)
         if (b) b->StartUP();

@@ -31,7 +31,7 @@ public:
     std::array<int, kSlots> HairStyles{};  // hairstyle id in slots 1..8
     std::string SaveCatalogSlots = "SaveCatalogSlots";
     int currentOpenSlot = 0;
-    GameManager* GM = nullptr;
+    GameManager* GM = nullptr;  // set by the scene
     std::array<CataSlotBTN*, kSlots> Slot_BTN{};  // Slot1_BTN .. Slot8_BTN
     Button* Buy_SLot_BTN = nullptr;
     Animator* Buy_SLot_Anim = nullptr;  // triggers "play" and "idle"

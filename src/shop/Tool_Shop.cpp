@@ -1,7 +1,6 @@
 #include "shop/Tool_Shop.h"
 
 #include "audio/SoundEffectsManager.h"
-#include "daycycle/GameManager.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
@@ -53,7 +52,6 @@ const char* toolName(WhichTool kind) {
 }
 
 void Tool_Shop::start() {
-    GM = GameManager::GET;
     if (Saves::sv) Saves::sv->onLoadToolsData.subscribe(this, &Tool_Shop::LoadData);
 }
 

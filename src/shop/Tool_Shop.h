@@ -23,7 +23,7 @@ class Tool_Shop : public Component {
 public:
     int Tool_UpgradeLVL_val = 1;  // 0 only when nothing was ever stored and no reset ran
     WhichTool whichTool = WhichTool::HairCombs;
-    GameManager* GM = nullptr;
+    GameManager* GM = nullptr;  // set by the scene
     SceneObject* button = nullptr;  // the upgrade button; its object name is the card's title
     ChangeAnimState* BTN_Anime = nullptr;
     TextLabel* BTNtext_TMP = nullptr;

@@ -33,6 +33,7 @@ namespace {
 void buildCatalogue(ShopBuild& b, const SceneData& data) {
     SceneObject& holder = b.scene.createObject("HairStyleCata");
     auto& cata = holder.addComponent<HairStyleCata>();
+    cata.GM = b.gm;
     SceneData c = data.at("catalogue");
     cata.SaveCatalogSlots = c.string("SaveCatalogSlots");
     SceneData slots = c.at("slots");

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "barbers/HairCuts.h"
-#include "barbers/TWcolors.h"
+#include "ui_motion/TWcolors.h"
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
 #include "frontend/setLanguage.h"
@@ -268,6 +268,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
         buy.button->name = t.string("title");
         buy.showFace(BuyButton::Face::Waiting);  // one text on the button: price, requirement or done
         shop->button = buy.button;
+        shop->GM = b.gm;
         shop->title_txt = card.title;
         shop->BTN_Anime = buy.BTN_Anime;
         shop->BTNtext_TMP = buy.UnlockedBTNtext_TMP;
@@ -402,6 +403,7 @@ void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
     bg.sliceScale = 0.4f;
     auto& c = o.addComponent<CataHairStyleBTN>();
     c.hairStyleData = &style;
+    c.GM = HairStyleCata::GET ? HairStyleCata::GET->GM : nullptr;
     auto& button = o.addComponent<Button>();
     button.targetGraphic = &bg;
     button.bind(&c, &CataHairStyleBTN::BTN_Pressed, buttonAddress("CataHairStyleBTN", std::to_string(style.hairstyle_id), "BTN_Pressed"));
