@@ -122,7 +122,8 @@ void HairStyleCata::SaveSlots() { Engine::get().settings().setInt(SaveCatalogSlo
 
 int HairStyleCata::drawRequest(int& slotIndex) {
     int open = std::clamp(CatalogSlots, 0, kSlots);
-    slotIndex = open > 0 ? Engine::get().random().range(0, open) : 0;
+    // One open slot leaves nothing to draw, and takes no number from the game's random sequence.
+    slotIndex = open > 1 ? Engine::get().random().range(0, open) : 0;
     int id = HairStyles[static_cast<size_t>(slotIndex)];
     if (id >= 0 && id < static_cast<int>(requestCount.size())) ++requestCount[static_cast<size_t>(id)];
     return id;
