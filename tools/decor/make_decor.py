@@ -8,7 +8,7 @@ window, sign, lamps and clock stay where the routes and the street expect them.
 
 Floors are drawn on the shop floor's own perspective: a point (u, v) of the floor plane,
 u across in pixels of the back edge and v in pixels of depth, lands on the picture at
-x = 900 + (u - 900) * s, y = (s - 1) / K with s = 1 / (1 - v / DEPTH). Straight lines stay
+x = 1100 + (u - 1100) * s, y = (s - 1) / K with s = 1 / (1 - v / DEPTH). Straight lines stay
 straight, so every tile is a polygon with an even outline.
 
 Run it after changing a pattern: python3 tools/decor/make_decor.py
@@ -24,14 +24,15 @@ OUTLINE = "#3a2820"
 
 # ---------------------------------------------------------------- floors
 
-W, H = 1800, 350
+W, H = 2200, 450
+CX = W / 2       # the vanishing point is straight above the middle
 K = 0.000686      # growth of the scale per pixel down the picture
 DEPTH = 5083.0    # plane depth that scales the back edge's tile squares
 
 
 def project(u, v):
     s = 1.0 / (1.0 - v / DEPTH)
-    return 900 + (u - 900) * s, (s - 1) / K
+    return CX + (u - CX) * s, (s - 1) / K
 
 
 V_MAX = DEPTH * (1 - 1 / (1 + K * H)) + 2   # depth of the bottom edge
@@ -47,13 +48,7 @@ def poly(points, fill, stroke, width=2.0, plane=True, extra=""):
         " ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in pts), fill, stroke, fmt(width), extra)
 
 
-def plane_u_range(v):
-    """The plane's u range that covers the picture's width at depth v, with a margin."""
-    s = 1.0 / (1.0 - v / DEPTH)
-    return 900 - 960 / s * s - 200, 900 + 960 * s + 200
-
-
-U_MIN, U_MAX = -600, 2400
+U_MIN, U_MAX = -400, 2600
 
 
 def checker(colors, grout, size=92, offset=0.0):
@@ -247,15 +242,15 @@ FLOORS = [
 
 
 def floor_svg(shapes):
-    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="1800px" height="350px" viewBox="0 0 1800 350">\n<defs>\n'
+    head = ('<svg xmlns="http://www.w3.org/2000/svg" width="2200px" height="450px" viewBox="0 0 2200 450">\n<defs>\n'
             '<linearGradient id="g1" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#3a2010" stop-opacity="0.42"/>'
             '<stop offset="40%" stop-color="#3a2010" stop-opacity="0.16"/><stop offset="100%" stop-color="#3a2010" stop-opacity="0"/></linearGradient>\n'
             '<linearGradient id="g2" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#3a2010" stop-opacity="0"/>'
             '<stop offset="100%" stop-color="#3a2010" stop-opacity="0.12"/></linearGradient>\n</defs>\n'
-            '<rect x="0" y="0" width="1800" height="350" fill="#efe0c0"/>\n')
-    tail = ('<rect x="0" y="0" width="1800" height="70" fill="url(#g1)"/>\n'
-            '<rect x="0" y="230" width="1800" height="120" fill="url(#g2)"/>\n'
-            '<line x1="-4" y1="1" x2="1804" y2="1" stroke="#3a2820" stroke-width="4" stroke-linecap="round"/>\n</svg>\n')
+            '<rect x="0" y="0" width="2200" height="450" fill="#efe0c0"/>\n')
+    tail = ('<rect x="0" y="0" width="2200" height="70" fill="url(#g1)"/>\n'
+            '<rect x="0" y="230" width="2200" height="220" fill="url(#g2)"/>\n'
+            '<line x1="-4" y1="1" x2="2204" y2="1" stroke="#3a2820" stroke-width="4" stroke-linecap="round"/>\n</svg>\n')
     return head + "\n".join(shapes) + "\n" + tail
 
 
@@ -303,13 +298,18 @@ def body_of(svg, view=None):
 
 # ---------------------------------------------------------------- walls
 
-WALL_TOP, WALL_BOTTOM = 92, 556
+WALL_TOP, WALL_BOTTOM = 188, 556   # from the picture rail down to the chair rail
 HOLES = [(1470, 320, 1710, 560), (760, 370, 940, 650)]   # window and door openings
 PATTERN_FILLS = ("#ecd09f", "#e3c38e", "#e6c58f", "#dfc08a")
 
 
 def cut(x0, y0, x1, y1):
-    """The rectangle (x0, y0)-(x1, y1) less the two openings, as a list of rectangles."""
+    """The rectangle (x0, y0)-(x1, y1) less the two openings, as a list of rectangles, kept
+    inside the room's wall."""
+    x0, x1 = max(x0, 0), min(x1, 1800)
+    y0, y1 = max(y0, WALL_TOP), min(y1, WALL_BOTTOM)
+    if x1 <= x0 or y1 <= y0:
+        return []
     parts = [(x0, y0, x1, y1)]
     for hx0, hy0, hx1, hy1 in HOLES:
         nxt = []
@@ -327,6 +327,8 @@ def cut(x0, y0, x1, y1):
 
 
 def clear(x0, y0, x1, y1, margin=6):
+    if x0 < 0 or x1 > 1800 or y0 < WALL_TOP or y1 > WALL_BOTTOM:
+        return False
     return all(x1 + margin <= hx0 or x0 - margin >= hx1 or y1 + margin <= hy0 or y0 - margin >= hy1
                for hx0, hy0, hx1, hy1 in HOLES)
 
@@ -409,11 +411,13 @@ def wall_haunted(star, batc):
             else:
                 out.append('<path d="M%s %s l2.5 6 l6 2.5 l-6 2.5 l-2.5 6 l-2.5 -6 l-6 -2.5 l6 -2.5 z" fill="%s" fill-opacity="0.8"/>'
                            % (fmt(x), fmt(y - 8), star))
-    # a garland of little pumpkins under the crown moulding
+    # a garland of little pumpkins under the picture rail
     for x in range(30, 1800, 90):
-        out.append('<path d="M%s 100 q45 22 90 0" fill="none" stroke="#2a1a12" stroke-width="2"/>' % fmt(x - 45))
-        out.append('<ellipse cx="%s" cy="118" rx="11" ry="9" fill="#e8892e" stroke="%s" stroke-width="2"/>' % (fmt(x), OUTLINE))
-        out.append('<rect x="%s" y="106" width="3" height="5" fill="#2f6b3a"/>' % fmt(x - 1.5))
+        if not clear(x - 45, 196, x + 45, 228, margin=0):
+            continue
+        out.append('<path d="M%s 196 q45 22 90 0" fill="none" stroke="#2a1a12" stroke-width="2"/>' % fmt(x - 45))
+        out.append('<ellipse cx="%s" cy="214" rx="11" ry="9" fill="#e8892e" stroke="%s" stroke-width="2"/>' % (fmt(x), OUTLINE))
+        out.append('<rect x="%s" y="202" width="3" height="5" fill="#2f6b3a"/>' % fmt(x - 1.5))
     return out
 
 
@@ -455,30 +459,57 @@ def wall_svg(template, base, pattern, wainscot, crown):
     return "\n".join(out) + "\n"
 
 
+# The shop's wall is the 1800 x 650 wall of the room, drawn in the middle of a wider picture
+# (its copies, mirrored at the left and plain at the right, fill the edges of wide screens) under
+# a plain band at the top. Each covering redraws the room's wall and is laid out the same way.
+ROOM = '<g transform="translate(200 100)">'
+
+
+def split_wall(wall):
+    """The default wall as (what comes before its copies, the room's own drawing)."""
+    start = wall.index(ROOM) + len(ROOM)
+    depth, i = 1, start
+    while depth:
+        m = re.compile(r"<g[ >]|</g>").search(wall, i)
+        depth += 1 if m.group(0).startswith("<g") else -1
+        i = m.end()
+    room = wall[start:i - len("</g>")]
+    first = wall.index('<g transform="matrix(-1 0 0 1 200 100)">')
+    return wall[:first], room
+
+
+def compose_wall(head, base, room):
+    return (head.replace("#f3dcb2", base) + '<g transform="matrix(-1 0 0 1 200 100)">\n' + room + "\n</g>"
+            + '<g transform="translate(2000 100)">\n' + room + "\n</g>" + ROOM + "\n" + room + "\n</g></svg>\n")
+
+
 def main():
     os.makedirs(os.path.join(SHOP, "floors"), exist_ok=True)
     os.makedirs(os.path.join(SHOP, "walls"), exist_ok=True)
     default_floor = open(os.path.join(SHOP, "floor.svg")).read()
-    default_wall = open(os.path.join(SHOP, "wall.svg")).read()
+    head, default_room = split_wall(open(os.path.join(SHOP, "wall.svg")).read())
 
     def write(path, text):
         with open(path, "w") as f:
             f.write(text)
 
-    # Cards show the middle of the floor near the front, and the wall left of the door with
-    # its wainscot.
-    floor_view = (700, 110, 400, 240)
+    # Cards show the middle of the floor near the front, and the room's wall left of the door
+    # with its wainscot.
+    floor_view = (900, 150, 400, 260)
     wall_view = (420, 330, 300, 310)
+    room_svg = '<svg xmlns="http://www.w3.org/2000/svg" width="1800px" height="650px" viewBox="0 0 1800 650">%s</svg>'
+    defs = head[head.index("<defs>"):head.index("</defs>") + len("</defs>")]
     write(os.path.join(SHOP, "floors", "floor_default_card.svg"), card_svg(body_of(default_floor, floor_view), floor_view))
-    write(os.path.join(SHOP, "walls", "wall_default_card.svg"), card_svg(body_of(default_wall, wall_view), wall_view))
+    write(os.path.join(SHOP, "walls", "wall_default_card.svg"),
+          card_svg(defs + body_of(room_svg % default_room, wall_view), wall_view))
     for stem, _name, pattern in FLOORS:
         svg = floor_svg(pattern())
         write(os.path.join(SHOP, "floors", stem + ".svg"), svg)
         write(os.path.join(SHOP, "floors", stem + "_card.svg"), card_svg(body_of(svg, floor_view), floor_view))
     for stem, _name, base, pattern, wainscot, crown in WALLS:
-        svg = wall_svg(default_wall, base, pattern(), wainscot, crown)
-        write(os.path.join(SHOP, "walls", stem + ".svg"), svg)
-        write(os.path.join(SHOP, "walls", stem + "_card.svg"), card_svg(body_of(svg, wall_view), wall_view))
+        room = wall_svg(default_room, base, pattern(), wainscot, crown)
+        write(os.path.join(SHOP, "walls", stem + ".svg"), compose_wall(head, base, room))
+        write(os.path.join(SHOP, "walls", stem + "_card.svg"), card_svg(defs + body_of(room_svg % room, wall_view), wall_view))
 
 
 if __name__ == "__main__":
