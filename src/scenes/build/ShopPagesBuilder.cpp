@@ -83,7 +83,9 @@ CardPager& pagerControls(SceneObject& parent, const std::string& name, const Sce
     pager.next = next.button;
     if (at.at("pageText").boolean()) {
         SceneObject& line = ui::rect(box, "Page", kCenter, {0, 0}, {120, 40});
-        pager.pageText = &ui::label(line, "1/1", 22, ui::kTealDark);
+        pager.pageText = &ui::label(line, "1/1", 24, ui::kCream);
+        pager.pageText->outline = 2;
+        pager.pageText->outlineColor = Color::hex(0x173536);
     }
     return pager;
 }
@@ -127,12 +129,12 @@ void buildRewardBox(ShopBuild& b, SceneObject& content, const SceneData& at) {
     ui::image(panel, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
     SceneObject& head = ui::rect(panel, "header_txt", kTop, {0, 22}, {size.x - 20, 56}, {0.5f, 0});
     box->header_txt = &ui::label(head, "", 22, ui::kCream);
-    box->header_txt->minFontSize = 12;
+    box->header_txt->minFontSize = ui::kTextFloor;
     SceneObject& icon = ui::rect(panel, "Icon", kTop, {0, 92}, {96, 96}, {0.5f, 0});
     picture(icon, "sprites/ui/icon_star.svg");
     SceneObject& amount = ui::rect(panel, "Amount_txt", kTop, {0, 200}, {size.x - 20, 30}, {0.5f, 0});
     box->Amount_txt = &ui::label(amount, "", 22, ui::kBrass);
-    box->Amount_txt->minFontSize = 11;
+    box->Amount_txt->minFontSize = ui::kTextFloor;
     box->Amount_txt->wrap = false;
     auto watch = ui::iconButton(panel, "Watch", kBottom, {0, -78}, 76, "sprites/ui/button_round_accent.svg",
                                 "sprites/ui/icon_play.svg");
@@ -175,7 +177,7 @@ void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabel
     auto& label = ui::label(caption, "", 24, ui::kCream);
     label.outline = 2;
     label.outlineColor = Color::hex(0x173536);
-    label.minFontSize = 12;
+    label.minFontSize = ui::kTextFloor;
     label.hAlign = HAlign::Left;
     phrases.labels.push_back({&label, &Words::CataHeader_txt});
     auto& glance = o.addComponent<CatalogueGlance>();
@@ -198,13 +200,16 @@ void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
     UpgradeShop& up = *b.upgradeShop;
     if (!up.Locked_Achv || !up.Unlocked_Achv) return;
     auto& phrases = up.Locked_Achv->parent()->addComponent<PhraseLabels>();
-    phrases.labels.push_back({&ui::childLabel(*up.Unlocked_Achv, "None", "", 18, ui::kTealDark, false, 2), &Words::achievements});
+    auto& caption = ui::childLabel(*up.Unlocked_Achv, "None", "", 22, ui::kCream, false, 2);
+    caption.outline = 2;
+    caption.outlineColor = Color::hex(0x173536);
+    phrases.labels.push_back({&caption, &Words::achievements});
     for (size_t i = 0; i < list.size(); ++i) {
         SceneData a = list.at(i);
         int id = a.at("hairstyle").integer();
         HairStyle* style = HairCuts::GET ? HairCuts::GET->style(id) : nullptr;
         SceneObject& tile = ui::rect(*up.Locked_Achv, "Achievement" + std::to_string(i + 1), kLeft,
-                                     {static_cast<float>(i) * 212, 0}, {204, 40}, {0, 0.5f});
+                                     {static_cast<float>(i) * 214, 0}, {206, 40}, {0, 0.5f});
         ui::image(tile, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.25f;
         auto& ach = tile.addComponent<HairStyle_achiev>();
         ach.isUnlockSave = keys::rewardHairStyleUnlocked(id);
@@ -212,17 +217,25 @@ void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
         ach.HairCutCost = style ? style->HairCutCost : 0;
         SceneObject& pic = ui::rect(tile, "Picture", kLeft, {4, 0}, {34, 34}, {0, 0.5f});
         picture(pic, ach.HairStyle_shop_sprite);
-        SceneObject& name = ui::rect(tile, "Name", kLeft, {42, -8}, {156, 20}, {0, 0.5f});
-        auto& nameLabel = ui::label(name, style ? style->displayName : "", 15, ui::kCream);
+        SceneObject& name = ui::rect(tile, "Name", kLeft, {42, 0}, {86, 36}, {0, 0.5f});
+        auto& nameLabel = ui::label(name, style ? style->displayName : "", 22, ui::kCream);
         nameLabel.hAlign = HAlign::Left;
-        nameLabel.minFontSize = 10;
-        SceneObject& lockedText = ui::rect(tile, "LockedText_obj", kLeft, {42, 10}, {156, 18}, {0, 0.5f});
-        ach.LockedText_obj = &lockedText;
-        ach.LockedText_TMP = &ui::label(lockedText, "", 14, ui::kBrass, false);
-        ach.LockedText_TMP->hAlign = HAlign::Left;
-        SceneObject& state = ui::rect(tile, "BTNtext_TMP", {1, 0.5f}, {-6, 10}, {90, 18}, {1, 0.5f});
-        ach.BTNtext_TMP = &ui::label(state, "", 14, ui::kCream, false);
+        nameLabel.minFontSize = ui::kTextFloor;
+        nameLabel.wrap = false;
+        // The tile's state: the button's text, with the locked note over it while locked
+        // (both then read the same).
+        SceneObject& state = ui::rect(tile, "BTNtext_TMP", {1, 0.5f}, {-6, 0}, {70, 36}, {1, 0.5f});
+        ach.BTNtext_TMP = &ui::label(state, "", 22, ui::kBrass, false);
         ach.BTNtext_TMP->hAlign = HAlign::Right;
+        ach.BTNtext_TMP->minFontSize = ui::kTextFloor;
+        ach.BTNtext_TMP->wrap = false;
+        SceneObject& lockedText = ui::rect(tile, "LockedText_obj", {1, 0.5f}, {-6, 0}, {70, 36}, {1, 0.5f});
+        ach.LockedText_obj = &lockedText;
+        ui::image(lockedText, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.2f;
+        ach.LockedText_TMP = &ui::label(ui::rect(lockedText, "LockedText_TMP", kCenter, {0, 0}, {70, 36}), "", 22, ui::kBrass, false);
+        ach.LockedText_TMP->hAlign = HAlign::Right;
+        ach.LockedText_TMP->minFontSize = ui::kTextFloor;
+        ach.LockedText_TMP->wrap = false;
     }
 }
 
@@ -326,10 +339,10 @@ void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, con
     SceneObject& equipedIcon = ui::rect(equip, "equipedIcon_obj", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
     picture(equipedIcon, "sprites/ui/icon_check.svg");
     SceneObject& text = ui::rect(equip, "equipText_TMP", kLeft, {46, -2}, {buyRect->sizeDelta.x - 54, 40}, {0, 0.5f});
-    item.equipText_TMP = &ui::label(text, "", 20, ui::kCream);
+    item.equipText_TMP = &ui::label(text, "", 22, ui::kCream);
     item.equipText_TMP->outline = 2;
     item.equipText_TMP->outlineColor = Color::hex(0x173536);
-    item.equipText_TMP->minFontSize = 11;
+    item.equipText_TMP->minFontSize = ui::kTextFloor;
     item.equipText_TMP->wrap = false;
     item.equipBot_obj = &equip;
     item.equipIcon_obj = &equipIcon;
@@ -376,7 +389,9 @@ void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size
     slot.SlotStyle = &picture(style, "");
     SceneObject& number = ui::rect(unlocked, "Number", kTopLeft, {-4, -4}, {34, 34}, {0, 0});
     picture(number, "sprites/ui/button_round_accent.svg");
-    ui::childLabel(number, "Text", std::to_string(slot.Slot), 18, ui::kCream, true, 2).outline = 1.5f;
+    auto& numberText = ui::childLabel(number, "Text", std::to_string(slot.Slot), 22, ui::kCream, true, 0);
+    numberText.outline = 2;
+    numberText.outlineColor = Color::hex(0x173536);
     SceneObject& locked = ui::fullScreen(o, "Locked");
     SceneObject& lock = ui::rect(locked, "Padlock", kCenter, {0, 0}, {size.x * 0.5f, size.y * 0.5f});
     picture(lock, "sprites/ui/icon_lock.svg");
@@ -408,15 +423,15 @@ void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
     button.targetGraphic = &bg;
     button.bind(&c, &CataHairStyleBTN::BTN_Pressed, buttonAddress("CataHairStyleBTN", std::to_string(style.hairstyle_id), "BTN_Pressed"));
     c.thisButton = &button;
-    SceneObject& pic = ui::rect(o, "BTN_Sprite", kTop, {0, 6}, {size.y - 52, size.y - 52}, {0.5f, 0});
+    SceneObject& pic = ui::rect(o, "BTN_Sprite", kTop, {0, 8}, {size.y - 72, size.y - 72}, {0.5f, 0});
     c.BTN_Sprite = &picture(pic, style.smallHair_spr);
-    SceneObject& name = ui::rect(o, "BTN_Name_TMP", kBottom, {0, -24}, {size.x - 12, 22}, {0.5f, 1});
-    c.BTN_Name_TMP = &ui::label(name, "", 16, ui::kTealDark);
-    c.BTN_Name_TMP->minFontSize = 10;
+    SceneObject& name = ui::rect(o, "BTN_Name_TMP", kBottom, {0, -30}, {size.x - 10, 28}, {0.5f, 1});
+    c.BTN_Name_TMP = &ui::label(name, "", 22, ui::kTealDark);
+    c.BTN_Name_TMP->minFontSize = ui::kTextFloor;
     c.BTN_Name_TMP->wrap = false;
-    SceneObject& price = ui::rect(o, "BTN_Price_txt", kBottom, {0, -4}, {size.x - 12, 20}, {0.5f, 1});
-    c.BTN_Price_txt = &ui::label(price, "", 15, Color::hex(0x8a5a1e));
-    c.BTN_Price_txt->minFontSize = 10;
+    SceneObject& price = ui::rect(o, "BTN_Price_txt", kBottom, {0, -4}, {size.x - 10, 28}, {0.5f, 1});
+    c.BTN_Price_txt = &ui::label(price, "", 22, Color::hex(0x7a4a14), false);
+    c.BTN_Price_txt->minFontSize = ui::kTextFloor;
     SceneObject& locked = ui::rect(o, "locked", kTopRight, {-6, 6}, {34, 34}, {1, 0});
     picture(locked, "sprites/ui/icon_lock.svg");
     SceneObject& unlocked = ui::rect(o, "unlokced", kTopRight, {-6, 6}, {30, 30}, {1, 0});
@@ -437,11 +452,11 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     Vec2 size = layout.at("size").vec2();
     SceneObject& head = ui::rect(panel, "Cata_Header_txt", kTop, {0, 18}, {size.x - 220, 50}, {0.5f, 0});
     cata->Cata_Header_txt = &ui::label(head, "", 38, ui::kTealDark);
-    cata->Cata_Header_txt->minFontSize = 18;
+    cata->Cata_Header_txt->minFontSize = ui::kTextFloor;
     cata->Cata_Header_txt->wrap = false;
     SceneObject& sub = ui::rect(panel, "Cata_SubHeader_txt", kTop, {0, 70}, {size.x - 160, 32}, {0.5f, 0});
     cata->Cata_SubHeader_txt = &ui::label(sub, "", 22, ui::kInk, false);
-    cata->Cata_SubHeader_txt->minFontSize = 12;
+    cata->Cata_SubHeader_txt->minFontSize = ui::kTextFloor;
     auto exit = ui::iconButton(panel, "Exit", {1, 0}, {-46, 46}, 72, "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     exit.button->bind(cata, &HairStyleCata::BTN_ExitCata, "HairStyleCata.BTN_ExitCata");
 
@@ -467,7 +482,7 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
     SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", kTop, {0, 10}, {boxSize.x - 20, 32}, {0.5f, 0});
     cata->Slot_Header_TMP = &ui::label(header, "", 24, ui::kCream);
-    cata->Slot_Header_TMP->minFontSize = 12;
+    cata->Slot_Header_TMP->minFontSize = ui::kTextFloor;
     cata->Slot_Header_TMP->wrap = false;
     auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", kBottom, {0, -44}, {boxSize.x - 40, 60}, "sprites/ui/button_accent.svg", "", 26);
     buy.button->bind(cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
