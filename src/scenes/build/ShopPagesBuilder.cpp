@@ -444,7 +444,9 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     HairStyleCata* cata = HairStyleCata::GET;
     UpgradeShop& up = *b.upgradeShop;
     if (!cata) return;
-    SceneObject& panel = ui::rect(*b.canvas, "HairCatalogue_Panel", kLeft, {up.catalogueHiddenX, layout.number("y")},
+    // In the shop panel's frame, so that it slides to the middle of a screen of any width too.
+    SceneObject& parent = b.shopFrame ? *b.shopFrame : *b.canvas;
+    SceneObject& panel = ui::rect(parent, "HairCatalogue_Panel", kLeft, {up.catalogueHiddenX, layout.number("y")},
                                   layout.at("size").vec2());
     ui::group(panel);
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
