@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Backends.h"
+#include "platform/FixedSteps.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
@@ -336,30 +337,23 @@ void Engine::present() {
 // after the steps it is due, and the loop sleeps until the next step or display frame is due;
 // a frame that shows nothing new is not drawn at all.
 void Engine::run(double seconds) {
-    constexpr double kStep = 1.0 / 60.0;
-    constexpr int kMaxStepsPerFrame = 5;  // after a stall, catch up this far and let the rest go
     double rate = window_ ? window_->refreshRate() : 60.0;
     const double framePeriod = 1.0 / std::clamp(rate, 24.0, 240.0);
-    double last = nowSeconds(), bank = kStep, nextFrame = last;
+    FixedSteps clock;
+    double last = nowSeconds(), nextFrame = last;
     const double stopAt = seconds > 0 ? last + seconds : 0;
     while (!os_->quitRequested() && (stopAt == 0 || last < stopAt)) {
         double now = nowSeconds();
-        bank += std::min(0.25, now - last);
+        const int steps = clock.due(now - last);
         last = now;
-        int steps = 0;
-        while (bank >= kStep && steps < kMaxStepsPerFrame) {
-            step(static_cast<float>(kStep));
-            bank -= kStep;
-            ++steps;
-        }
-        if (steps == kMaxStepsPerFrame) bank = std::min(bank, kStep);
+        for (int i = 0; i < steps; ++i) step(static_cast<float>(FixedSteps::kStep));
         if (steps > 0 && now >= nextFrame) {
             draw();
             present();
             nextFrame = std::max(nextFrame + framePeriod, now + framePeriod * 0.5);
         }
         // Input waits for the next step in any case, so sleeping until then loses nothing.
-        double wait = std::max(nextFrame, last + (kStep - bank)) - nowSeconds();
+        double wait = std::max(nextFrame, last + clock.untilNextStep()) - nowSeconds();
         if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/FixedSteps.h"
 #include "platform/Graphics.h"
 #include "platform/ScenarioRunner.h"
 #include "platform/Ui.h"
@@ -24,17 +25,13 @@ struct LoopState {
     Engine* engine = nullptr;
     std::string script;
     double last = 0;         // seconds, the previous frame callback
-    double accumulated = 0;  // real time not yet turned into game steps
+    FixedSteps clock;        // the same fixed 60 Hz steps as the desktop loop
     bool paused = false;
     long frames = 0;
     double frameCostSum = 0;  // milliseconds of stepping and drawing, for the page's figures
     long frameCostCount = 0;
 };
 LoopState gLoop;
-
-// A frame that comes late (a background tab, a slow phone) must not make the game run a
-// burst of steps to catch up; at most this many steps are taken per callback.
-constexpr int kMaxStepsPerFrame = 4;
 
 void runScript() {
     std::ostringstream log;
@@ -49,29 +46,28 @@ void runScript() {
 
 void frame() {
     double now = emscripten_get_now() / 1000.0;
-    double elapsed = std::clamp(now - gLoop.last, 0.0, 0.25);
+    double elapsed = now - gLoop.last;
     gLoop.last = now;
     double t0 = emscripten_get_now();
-    const double step = ScenarioRunner::kStep;
+    // Held upright the game waits; turned back, it owes nothing for the time it waited.
+    int steps = 0;
     if (gLoop.paused) {
-        gLoop.accumulated = 0;
+        gLoop.clock.reset();
     } else {
-        gLoop.accumulated += elapsed;
-        int steps = 0;
-        while (gLoop.accumulated >= step && steps < kMaxStepsPerFrame) {
-            gLoop.engine->step(ScenarioRunner::kStep);
-            gLoop.accumulated -= step;
-            ++steps;
-        }
-        if (steps == kMaxStepsPerFrame) gLoop.accumulated = std::min(gLoop.accumulated, step);
+        steps = gLoop.clock.due(elapsed);
+        for (int i = 0; i < steps; ++i) gLoop.engine->step(static_cast<float>(FixedSteps::kStep));
     }
-    gLoop.engine->draw();
-    gLoop.engine->present();
-    double cost = emscripten_get_now() - t0;
-    if (gLoop.frames++ == 0) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
-    gLoop.frameCostSum += cost;
-    ++gLoop.frameCostCount;
-    if (!gLoop.script.empty()) runScript();
+    // As on the desktop, a frame with no new step shows nothing new and is not drawn; the
+    // canvas keeps the last picture.
+    if (steps > 0) {
+        gLoop.engine->draw();
+        gLoop.engine->present();
+        double cost = emscripten_get_now() - t0;
+        if (gLoop.frames++ == 0) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+        gLoop.frameCostSum += cost;
+        ++gLoop.frameCostCount;
+    }
+    if (!gLoop.script.empty() && gLoop.frames > 0) runScript();
 }
 
 }  // namespace
@@ -137,7 +133,8 @@ EMSCRIPTEN_KEEPALIVE const char* tw_web_button_point(const char* address) {
     return text.c_str();
 }
 
-// Mean milliseconds of stepping and drawing per frame since the last call (then starts over).
+// Mean milliseconds of stepping and drawing per drawn frame since the last call (then starts
+// over).
 EMSCRIPTEN_KEEPALIVE double tw_web_take_frame_cost() {
     double mean = tw::gLoop.frameCostCount ? tw::gLoop.frameCostSum / tw::gLoop.frameCostCount : 0;
     tw::gLoop.frameCostSum = 0;
