@@ -2,7 +2,8 @@
 # their own CMake package files do not work under the browser toolchain, so each is named here
 # by path under the targets the desktop build gets from find_package.
 set(TW_WEB_PREFIX "" CACHE PATH "Where scripts/web installed the libraries built for the browser")
-set(TW_WEB_SOUNDS "" CACHE PATH "The sounds a desktop build synthesised (its generated/sounds)")
+set(TW_WEB_SOUNDS "" CACHE PATH
+  "The browser's own copies: sounds/ (made by the desktop build, the theme compressed) and data/sounds.json")
 if(NOT TW_WEB_PREFIX OR NOT TW_WEB_SOUNDS)
   message(FATAL_ERROR "The browser build is made by scripts/web (TW_WEB_PREFIX and TW_WEB_SOUNDS)")
 endif()
@@ -43,6 +44,8 @@ function(tw_web_finish target)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/WebLibrary.js"
     "-sEXPORTED_FUNCTIONS=_main"
     "-sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,ccall,cwrap"
+    "SHELL:--exclude-file ${ASSET_DIR}/data/sounds.json"
     "SHELL:--preload-file ${ASSET_DIR}@/content"
-    "SHELL:--preload-file ${TW_WEB_SOUNDS}@/content/sounds")
+    "SHELL:--preload-file ${TW_WEB_SOUNDS}/sounds@/content/sounds"
+    "SHELL:--preload-file ${TW_WEB_SOUNDS}/data/sounds.json@/content/data/sounds.json")
 endfunction()

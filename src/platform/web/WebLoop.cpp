@@ -3,6 +3,7 @@
 #include "platform/web/WebLoop.h"
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
