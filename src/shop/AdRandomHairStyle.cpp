@@ -7,6 +7,7 @@
 #include "frontend/setLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 #include "shop/HairStyle.h"
 
@@ -87,6 +88,7 @@ void AdRandomHairStyle::grantReward() {
     if (locked.empty()) return;  // the count stays for when there is something to give
     HairStyle* s = locked[static_cast<size_t>(Engine::get().random().range(0, static_cast<int>(locked.size())))];
     randomHairStyle = s->hairstyle_id;
+    SaveEventScope save(Engine::get().settings());  // the hairstyle and the emptied count together
     s->UnlockItem();
     currentAdsPlayed = 0;
     SaveCurrentAdsplayed();

@@ -6,6 +6,7 @@
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/ShopPanel.h"
@@ -111,6 +112,8 @@ void HairStyle::BTN_UnlockItem() {
     ZAR* zar = ZAR::z;
     if (!zar) return;
     if (zar->Zar >= static_cast<float>(UnlockPrice)) {
+        // The money and the hairstyle are one save: a crash cannot keep one without the other.
+        SaveEventScope save(Engine::get().settings());
         zar->UseZar(static_cast<float>(UnlockPrice), 0);
         UnlockItem();
         if (coinEffect_efx) coinEffect_efx->emit();

@@ -7,6 +7,7 @@
 #include "frontend/setLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/CataSlotBTN.h"
@@ -89,6 +90,7 @@ void HairStyleCata::BTN_BuySlot() {
     ZAR* zar = ZAR::z;
     if (!zar) return;
     if (zar->Zar >= price) {
+        SaveEventScope save(Engine::get().settings());  // the money and the slot together
         zar->UseZar(price, 0);
         if (coinEffect_efx) coinEffect_efx->emit();
         // The new slot holds the first hairstyle until the player places another.

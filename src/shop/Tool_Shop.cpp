@@ -7,6 +7,7 @@
 #include "ui_motion/TWcolors.h"
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/LevelPictures.h"
@@ -145,6 +146,7 @@ void Tool_Shop::BTN_UpgradeItem() {
     }
     // An upgrade needs more money than its price, not just as much.
     if (zar->Zar > UnlockPrice) {
+        SaveEventScope save(Engine::get().settings());  // the money and the level together
         zar->UseZar(UnlockPrice, 0);
         Tool_UpgradeLVL_val += 1;
         SaveToolData();

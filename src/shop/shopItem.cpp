@@ -8,6 +8,7 @@
 #include "persistence/Saves.h"
 #include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/UpgradeShop.h"
@@ -92,6 +93,7 @@ void shopItem::BTN_Pressed() {
         ZAR* zar = ZAR::z;
         if (!zar) return;
         if (zar->Zar >= static_cast<float>(itemCost)) {
+            SaveEventScope save(Engine::get().settings());  // the money and the item together
             zar->UseZar(static_cast<float>(itemCost), 0);
             if (coinEffect_efx) coinEffect_efx->emit();
             isItemPurched = true;
