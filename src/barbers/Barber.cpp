@@ -89,7 +89,9 @@ void Barber::update() {
     if (haircutmeter_bar) haircutmeter_bar->fillAmount = hairstylePercentage_val;
     if (haircutbar_img) haircutbar_img->fillAmount = CuttingPercentage_val;
     raiseSortingGroups();
-    if (busyCloud_obj) busyCloud_obj->setActive(StartCut);
+    // Close up, the cutting menu shows the running step; the cloud over the chair would only
+    // hang at the top of the screen under the HUD.
+    if (busyCloud_obj) busyCloud_obj->setActive(StartCut && !isBarberZoomIN);
     if (hairBall_obj) {
         bool hairFlies = StartCut && (whichBarberToolActive == "Scissor" || whichBarberToolActive == "electricClipper" ||
                                       whichBarberToolActive == "ElectricTrimmer");
