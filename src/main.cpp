@@ -88,6 +88,8 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     engine.present();
     double first = wallSeconds();
     if (launchedAt > 0) std::printf("first_frame_ms %.1f\n", (first - launchedAt) * 1000.0);
+    std::printf("peak_memory_first_frame_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
+    if (auto* g = engine.graphics()) std::printf("texture_memory_first_frame_mb %.1f\n", g->stats().textureBytes / 1048576.0);
     std::ostringstream sink;
     tw::ScenarioRunner runner(engine, sink);
     auto script = [&](const std::string& text) {
@@ -187,6 +189,8 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
         std::printf("svgs_rasterised %ld\n", st.rasterised);
         std::printf("rasters_read_from_cache %ld\n", st.rasterCacheReads);
         std::printf("raster_ms_total %.1f\n", st.rasterSeconds * 1000.0);
+        std::printf("texture_memory_mb %.1f\n", st.textureBytes / 1048576.0);
+        std::printf("still_layer_builds %ld\n", st.layerBuilds);
     }
     std::printf("peak_memory_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
     // A busy shop with nobody cutting hair may still be full when the time runs out.

@@ -66,6 +66,7 @@ public:
         double rasterSeconds = 0;   // spent on both
         long textBuilds = 0;
         size_t textureBytes = 0;    // held now
+        long layerBuilds = 0;       // times the still part of the picture was drawn afresh
     };
     virtual DrawStats stats() const { return {}; }
 

@@ -103,6 +103,7 @@ public:
         for (auto& [k, set] : images_)
             for (auto& t : set.sizes) destroy(*t);
         for (auto& [k, t] : texts_) destroy(t);
+        if (layer_) SDL_DestroyTexture(layer_);
         for (auto& [k, f] : fonts_)
             if (f) TTF_CloseFont(f);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -329,9 +330,12 @@ public:
                 ++it;
             }
         }
+        // Art comes back from the raster cache in a moment, so sizes no longer drawn go soon:
+        // after a camera move, the sizes of the view left behind.
+        constexpr long kImageFrames = 60;
         for (auto& [k, set] : images_)
             std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
-                if (frame_ - t->lastUsed <= 300) return false;
+                if (frame_ - t->lastUsed <= kImageFrames) return false;
                 destroy(*t);
                 return true;
             });
@@ -578,10 +582,67 @@ private:
         }
     };
 
+    // The frame's first commands, when they drew the same in the frame before (the street,
+    // the wall, the floor and whatever stands still in front of them), are drawn once into a
+    // texture of the screen's size and copied from there while they stay the same.
     void replay() {
         replayed_ = true;
+        size_t from = 0;
+        size_t kept = layerCommands_.size();
+        bool layerHolds = kept > 0 && layer_ && kept <= commands_.size() &&
+                          std::equal(layerCommands_.begin(), layerCommands_.end(), commands_.begin());
+        if (!layerHolds) {
+            size_t same = 0;
+            while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
+            layerCommands_.clear();
+            if (same >= kMinLayerCommands && makeLayer()) {
+                SDL_SetRenderTarget(renderer_, layer_);
+                play(0, same);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                layerCommands_.assign(commands_.begin(), commands_.begin() + static_cast<long>(same));
+                ++stats_.layerBuilds;
+                layerHolds = true;
+            }
+        }
+        if (layerHolds) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+            from = layerCommands_.size();
+            // The clip the layer's last commands left in force holds for the rest.
+            for (size_t i = from; i-- > 0;) {
+                const Command& c = layerCommands_[i];
+                if (c.kind == Command::Kind::Clip) {
+                    SDL_RenderSetClipRect(renderer_, &c.src);
+                    break;
+                }
+                if (c.kind == Command::Kind::NoClip || c.kind == Command::Kind::Clear) break;
+            }
+        }
+        play(from, commands_.size());
+    }
+
+    // A render target of the output's size for the still layer.
+    bool makeLayer() {
+        auto [w, h] = outSize();
+        if (layer_ && (layerW_ != w || layerH_ != h)) {
+            SDL_DestroyTexture(layer_);
+            layer_ = nullptr;
+        }
+        if (!layer_) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
+            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            layerW_ = w;
+            layerH_ = h;
+        }
+        return layer_ != nullptr;
+    }
+
+    void play(size_t begin, size_t end) {
         SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
-        for (const Command& c : commands_) {
+        for (size_t i = begin; i < end; ++i) {
+            const Command& c = commands_[i];
             switch (c.kind) {
                 case Command::Kind::Clear:
                     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -641,7 +702,10 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     Resolver resolve_;
-    std::vector<Command> commands_, shown_;
+    std::vector<Command> commands_, shown_, layerCommands_;
+    static constexpr size_t kMinLayerCommands = 4;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
     bool replayed_ = false, stale_ = true, lastFrameDrawn_ = false;
     uint64_t nextSerial_ = 1;
     long frame_ = 0;
