@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScenarioRunner.h"
+#include "platform/StoreWriteFaults.h"
 #include "scenes/SceneData.h"
 #include "scenes/ShopScene.h"
 #include "daycycle/GameManager.h"
@@ -314,6 +315,8 @@ int main(int argc, char** argv) {
     opt.rasterCacheDir.clear();
 #endif
 
+    // The crash soak kills the game inside one of its settings writes (scripts/soak).
+    if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
     if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout);
 
     tw::Engine engine(opt);

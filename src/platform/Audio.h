@@ -1,7 +1,9 @@
 #pragma once
 // The audio service: clips, players (one voice each), and a global listener volume. The SDL
 // backend plays through SDL_mixer; the silent backend keeps a record of what would be heard.
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -28,10 +30,16 @@ public:
         float volume;
         bool loop;
     };
+    // The most recent records only: a long session must not keep every sound it ever played.
     const std::vector<PlayRecord>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
+    static constexpr std::size_t kKeptRecords = 2048;
 
 protected:
+    void record(PlayRecord r) {
+        if (history_.size() >= kKeptRecords) history_.erase(history_.begin(), history_.begin() + kKeptRecords / 2);
+        history_.push_back(std::move(r));
+    }
     std::vector<PlayRecord> history_;
 };
 

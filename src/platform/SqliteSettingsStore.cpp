@@ -12,9 +12,12 @@
 #include "platform/SettingsStore.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -406,7 +409,14 @@ class SqliteSettingsStore final : public SettingsStore {
 public:
     // Without a database in `opened` the store lives in memory only.
     SqliteSettingsStore(OpenedDatabase opened, std::string path, Log log)
-        : database_(std::move(opened)), path_(std::move(path)), log_(std::move(log)) {}
+        : database_(std::move(opened)), path_(std::move(path)), log_(std::move(log)) {
+        openJournal();
+    }
+    ~SqliteSettingsStore() override {
+        if (journalFd_ >= 0) ::close(journalFd_);
+    }
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
     int getInt(const std::string& key) const override { return mirror().getInt(key); }
     float getFloat(const std::string& key) const override { return mirror().getFloat(key); }
@@ -481,7 +491,12 @@ private:
             return;
         }
         int rc = bindRc;
-        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+        if (rc == SQLITE_OK) {
+            journalNote(stmt);
+            if (eventDepth_ == 0) journalPending();
+            rc = sqlite3_step(stmt);
+            if (eventDepth_ == 0) journalOutcome(rc == SQLITE_DONE);
+        }
         const std::string reason = rc == SQLITE_DONE ? std::string() : describe(database_.db.get(), rc);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
@@ -509,13 +524,56 @@ private:
         if (eventDepth_ == 0 || --eventDepth_ > 0 || !database_.db) return;
         sqlite3* db = database_.db.get();
         const bool failed = std::exchange(eventFailed_, false);
-        if (sqlite3_get_autocommit(db) != 0) return;  // never begun, or rolled back by SQLite itself
+        if (sqlite3_get_autocommit(db) != 0) {  // never begun, or rolled back by SQLite itself
+            journalOps_.clear();
+            return;
+        }
+        journalPending();
         if (!failed) {
             const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            journalOutcome(rc == SQLITE_OK);
             if (rc == SQLITE_OK) return;
             sayFailure("could not commit a save in '" + path_ + "' (" + describe(db, rc) + ")");
         }
+        else journalOutcome(false);
         if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    // ---- the save journal of the crash soak ----
+    // With TW_SAVE_JOURNAL naming a file, every transaction is written there as one line
+    // holding its statements before it commits, and one line with its outcome after, so that
+    // a run killed at any moment can be checked against the save events it had committed.
+
+    void openJournal() {
+        const char* path = std::getenv("TW_SAVE_JOURNAL");
+        if (path == nullptr || *path == 0 || !database_.db) return;
+        journalFd_ = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+
+    void journalNote(sqlite3_stmt* stmt) {
+        if (journalFd_ < 0) return;
+        if (char* sql = sqlite3_expanded_sql(stmt)) {
+            journalOps_.emplace_back(sql);
+            sqlite3_free(sql);
+        }
+    }
+
+    void journalLine(const std::string& line) {
+        if (::write(journalFd_, line.data(), line.size()) < 0) {
+            ::close(journalFd_);
+            journalFd_ = -1;
+        }
+    }
+
+    void journalPending() {
+        if (journalFd_ < 0) return;
+        journalLine(nlohmann::json{{"pending", journalOps_}}.dump() + "\n");
+        journalOps_.clear();
+    }
+
+    void journalOutcome(bool committed) {
+        if (journalFd_ < 0) return;
+        journalLine(committed ? "{\"committed\":true}\n" : "{\"committed\":false}\n");
     }
 
     void sayFailure(const std::string& what) {
@@ -536,6 +594,8 @@ private:
     Log log_;
     std::unordered_set<std::string> refusedKeys_;  // non-finite numbers are logged once per key
     int failuresInARow_ = 0;
+    int journalFd_ = -1;
+    std::vector<std::string> journalOps_;  // statements of the transaction being made
     int eventDepth_ = 0;        // open save events, nested ones included
     bool eventFailed_ = false;  // a write of the open save event failed: it is rolled back
 };

@@ -4,6 +4,7 @@
 #include "TestEngine.h"
 #include "daycycle/GameDifficulty.h"
 #include "daycycle/GameManager.h"
+#include "daycycle/Grade.h"
 #include "daycycle/PlayerDays.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
@@ -73,10 +74,15 @@ TEST(LoadSequence, AnExistingGameLoadsItsStoredProgress) {
     store.setFloat("SavePlayerXP", 40);
     store.setInt("SaveGameMode", 1);
     store.setInt("TW_lang", 4);
+    store.setInt("SaveTotalGrade", 48);
+    store.setFloat("SaveCurrentGrade", 34.5f);
     registerGameScenes();
     t.engine.loadScene("Shop");
     t.seconds(3);
     EXPECT_EQ(ZAR::z->Zar, 730);
+    // The shop grade of the days played: not a new game's 10 customers.
+    EXPECT_EQ(Grade::GET->TotalGrade, 48);
+    EXPECT_FLOAT_EQ(Grade::GET->currentGrade, 34.5f);
     EXPECT_EQ(PlayerDays::d->CurrentDay_val, 12);
     EXPECT_EQ(playerLVL::GET->PlayerLVL_val, 5);
     EXPECT_FLOAT_EQ(playerLVL::GET->PlayerMaxLVLXP_val, 365);

@@ -26,7 +26,7 @@ public:
     int createPlayer() override { return players_++; }
     void play(int player, int clip, float volume, bool loop) override {
         if (clip < 0 || clip >= static_cast<int>(clips_.size())) return;
-        history_.push_back({player, clips_[static_cast<size_t>(clip)], volume, loop});
+        record({player, clips_[static_cast<size_t>(clip)], volume, loop});
     }
     void stop(int) override {}
     bool isPlaying(int) const override { return false; }
@@ -69,7 +69,7 @@ public:
         Mix_HaltChannel(player);  // a player restarts its clip rather than layering it
         Mix_Volume(player, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         Mix_PlayChannel(player, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0);
-        history_.push_back({player, names_[static_cast<size_t>(clip)], volume, loop});
+        record({player, names_[static_cast<size_t>(clip)], volume, loop});
     }
     void stop(int player) override { Mix_HaltChannel(player); }
     bool isPlaying(int player) const override { return Mix_Playing(player) != 0; }

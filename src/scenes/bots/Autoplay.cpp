@@ -57,7 +57,7 @@ public:
             !d_.waitUntil([&] { return gm->barState == BarSates::Barbershop_Upgrade; }, 5))
             return stuck("the upgrade shop did not open from the main menu");
         d_.wait(1);
-        breaks_ += report("before the first day", checkShopInvariants(d_.engine(), CheckMoment::AfterReport));
+        breaks_ += report("before the first day", checkShopInvariants(d_.engine(), CheckMoment::JustLoaded));
 
         for (int day = 1; day <= days; ++day) {
             DayTally tally;
@@ -65,7 +65,8 @@ public:
             if (!d_.backToStartButton()) return stuck("no offered button leads back to the start button");
             // Both modes get played: the second day always switches, later days now and then.
             if (day == 2 || d_.chance() < kSwitchModeChance) switchMode();
-            breaks_ += report("before day " + std::to_string(day), checkShopInvariants(d_.engine(), CheckMoment::AfterReport));
+            breaks_ += report("before day " + std::to_string(day),
+                              checkShopInvariants(d_.engine(), day == 1 ? CheckMoment::JustLoaded : CheckMoment::AfterReport));
             const int counterBefore = PlayerDays::d ? PlayerDays::d->CurrentDay_val : 0;
             if (!d_.tap("MainMenu.BTN_StartGame") ||
                 !d_.waitUntil([&] { return gm->barState == BarSates::StartDay; }, 3))

@@ -14,7 +14,9 @@ class Engine;
 // inside and the barbers' values are stored; after a day closed through its report the
 // stations are also free, the bank empty and nobody counted as waiting. (A day abandoned from
 // the pause panel leaves the stations to the next day's opening, which resets them.)
-enum class CheckMoment { BetweenDays, AfterReport };
+// Just after loading, a value the game has brought back into range is stored as it was
+// until the next save writes it, so only ranges are checked then.
+enum class CheckMoment { JustLoaded, BetweenDays, AfterReport };
 
 // The broken rules, one line each; empty when everything holds.
 std::vector<std::string> checkShopInvariants(Engine& engine, CheckMoment moment);
