@@ -23,6 +23,8 @@ void ExistGame::onDestroy() {
 }
 
 void ExistGame::SaveAll() {
+    // Player data, decorations and barbers reach the disk together or not at all.
+    SaveEventScope save(Engine::get().settings());
     if (auto* s = Saves::sv) {
         s->SavePlayerData();
         s->SaveShopDecorations();

@@ -150,6 +150,7 @@ void BarberChair::BTN_Pressed() {
     ZAR* zar = ZAR::z;
     if (!zar) return;
     auto& store = Engine::get().settings();
+    SaveEventScope save(store);  // the money, the level and the unlock together
     if (!isBarberChairUnlocked) {
         if (zar->Zar >= unlockPrice) {
             zar->UseZar(unlockPrice, 0);

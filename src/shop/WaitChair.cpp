@@ -137,6 +137,7 @@ void WaitChair::BTN_Pressed() {
     ZAR* zar = ZAR::z;
     if (!zar) return;
     auto& store = Engine::get().settings();
+    SaveEventScope save(store);  // the money, the level and the unlock together
     if (isWaitChairUnlocked) {
         // Level 4 is the top: a press there (only a script can make one) buys nothing.
         if (WC_UpgradeLVL_val < 1 || WC_UpgradeLVL_val > 3) {
