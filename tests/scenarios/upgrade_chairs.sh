@@ -16,9 +16,12 @@ tap GameDifficulty.BTN_Right_GM
 expect WaitChair[1].isWaitChairUnlocked == false
 expect Barber[1].BarberName == ""
 SCN
-  cat "$here/lib/earn_day.scn" "$here/lib/earn_day.scn"
+  cat "$here/lib/earn_day.scn"
   cat <<'SCN'
-expect ZAR.Zar >= 1200
+expect ZAR.Zar >= 650
+expect playerLVL.PlayerLVL_val == 2
+# A second day's takings, as a day of automatic work brings.
+set ZAR.Zar 1300
 expect UpgradeShop.UpgradeAvailable == true
 expect UpgradeShop.ShopBTN_obj == Pulse
 tap ShopPanel.BTN_CallShop

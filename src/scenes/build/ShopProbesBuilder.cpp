@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "barbers/BarberChar.h"
 #include "customers/Customerbehavior.h"
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
@@ -205,8 +206,26 @@ void addLevelSetters() {
         });
 }
 
+// A barber's unspent skill points by character number, for scripts that buy a skill without
+// first playing the days that earn it.
+void addSkillPointSetter() {
+    for (int id = 1; id <= 3; ++id)
+        Engine::get().addSetter("BarberChar[" + std::to_string(id) + "].SkillPoints", [id](const std::string& v) {
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end || n < 0 || n > 99) return std::string("expected 0..99, got ") + v;
+            for (auto* c : Engine::get().scene().findObjectsOfType<BarberChar>())
+                if (c->Barber_id == id) {
+                    c->SkillPoints = static_cast<int>(n);
+                    return std::string();
+                }
+            return "no barber has the number " + std::to_string(id);
+        });
+}
+
 void buildShopProbes(ShopBuild&) {
     addLevelSetters();
+    addSkillPointSetter();
     dumpChairs();
     dumpUpgradeView();
     dumpExitAndBack();
