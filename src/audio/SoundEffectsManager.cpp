@@ -4,7 +4,6 @@
 
 namespace tw {
 
-SoundEffectsManager* SoundEffectsManager::instance = nullptr;
 
 void SoundEffectsManager::setUpPlayers(std::vector<Sound>& records) {
     auto& audio = Engine::get().audio();
@@ -25,14 +24,14 @@ void SoundEffectsManager::playFirst(std::vector<Sound>& records, const std::stri
 }
 
 void SoundEffectsManager::awake() {
-    instance = this;
+    claimSlot();
     setUpPlayers(sounds);
 }
 
 void SoundEffectsManager::Play(const std::string& name) { playFirst(sounds, name); }
 
 void SoundEffectsManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    releaseSlot();
 }
 
 void playSfx(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -17,9 +18,9 @@ struct Sound {
     int clipId = -1;
 };
 
-class SoundEffectsManager : public Component {
+class SoundEffectsManager : public Component, public InstanceSlot<SoundEffectsManager> {
 public:
-    static SoundEffectsManager* instance;
+    static inline SoundEffectsManager*& instance = InstanceSlot<SoundEffectsManager>::GET;
     std::vector<Sound> sounds;
 
     // Plays the first record with this exact name from the beginning; unknown names do nothing.

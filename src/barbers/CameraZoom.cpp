@@ -12,13 +12,11 @@
 
 namespace tw {
 
-CameraZoom* CameraZoom::GET = nullptr;
-ZoomOut* ZoomOut::GET = nullptr;
 
-void CameraZoom::awake() { GET = this; }
+void CameraZoom::awake() { claimSlot(); }
 
 void CameraZoom::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
 }
 
 void CameraZoom::start() {

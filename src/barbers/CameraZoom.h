@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
 
@@ -13,9 +14,9 @@ class Camera;
 class GameManager;
 class SceneObject;
 
-class CameraZoom : public Component {
+class CameraZoom : public Component, public InstanceSlot<CameraZoom> {
 public:
-    static CameraZoom* GET;
+    using InstanceSlot<CameraZoom>::GET;
     std::array<Vec3, 9> Target{};
     Camera* cam = nullptr;
     float speed = 0.9f;
@@ -51,15 +52,15 @@ private:
 };
 
 // The way back from a close-up to the playing shop.
-class ZoomOut : public Component {
+class ZoomOut : public Component, public InstanceSlot<ZoomOut> {
 public:
-    static ZoomOut* GET;
+    using InstanceSlot<ZoomOut>::GET;
     void BTN_ZoomOutBarberChair();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

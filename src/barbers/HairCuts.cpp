@@ -11,8 +11,6 @@
 
 namespace tw {
 
-HairCuts* HairCuts::GET = nullptr;
-cuttingMenu* cuttingMenu::GET = nullptr;
 
 void cuttingMenu::showRequest(const std::string& name, int price, int stepsDone, int steps) {
     if (requestName_TMP && shownName_ != &name) {

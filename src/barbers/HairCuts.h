@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "shop/HairStyle.h"
 
 namespace tw {
@@ -17,9 +18,9 @@ public:
     void ChangeSprites(int Barber, CustomerHairStyle& customerHairStyle);
 };
 
-class HairCuts : public Component {
+class HairCuts : public Component, public InstanceSlot<HairCuts> {
 public:
-    static HairCuts* GET;
+    using InstanceSlot<HairCuts>::GET;
     std::vector<HairStyle*> hairstyles;  // index = hairstyle id
     std::string Small_Hair, Medium_Hair, Large_Hair;
     HairStyle* style(int id) const {
@@ -27,16 +28,16 @@ public:
     }
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 
-class cuttingMenu : public Component {
+class cuttingMenu : public Component, public InstanceSlot<cuttingMenu> {
 public:
-    static cuttingMenu* GET;
+    using InstanceSlot<cuttingMenu>::GET;
     SceneObject* _gameObject_obj = nullptr;
     class TextLabel* HairstyleRequest_TMP = nullptr;
     class TextLabel* requestName_TMP = nullptr;   // the requested hairstyle's name
@@ -48,9 +49,9 @@ public:
     void showRequest(const std::string& name, int price, int stepsDone, int steps);
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -14,7 +14,6 @@
 
 namespace tw {
 
-barberMenu* barberMenu::GET = nullptr;
 
 void barberMenu::update() {
     // The texts follow the language while the menu is open.

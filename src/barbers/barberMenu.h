@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -14,9 +15,9 @@ class SceneObject;
 class StrechTextOBJ;
 class BarberChar;
 
-class barberMenu : public Component {
+class barberMenu : public Component, public InstanceSlot<barberMenu> {
 public:
-    static barberMenu* GET;
+    using InstanceSlot<barberMenu>::GET;
     UIImage *BarberHead_img = nullptr, *BarberEar_img = nullptr, *BarberNose_img = nullptr, *BarberHair_img = nullptr;
     std::vector<std::string> Heads, Ears, Noses, Hair;
     int Barber = 0;
@@ -47,10 +48,10 @@ public:
     void BTN_LevelUP_Untangled();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -4,7 +4,6 @@
 
 namespace tw {
 
-tools* tools::GET = nullptr;
 
 Tool* tools::find(const std::string& name) const {
     for (auto* t : toolButtons)

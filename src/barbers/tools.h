@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class Tool;
 class Tool_Shop;
 
-class tools : public Component {
+class tools : public Component, public InstanceSlot<tools> {
 public:
-    static tools* GET;
+    using InstanceSlot<tools>::GET;
     static inline const std::string AfroComb = "AfroComb";
     static inline const std::string DusterBrush = "DusterBrush";
     static inline const std::string electricClipper = "electricClipper";
@@ -42,10 +43,10 @@ public:
     static bool isComb(const std::string& name);
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

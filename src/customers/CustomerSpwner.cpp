@@ -9,7 +9,6 @@
 
 namespace tw {
 
-CustomerSpwner* CustomerSpwner::GET = nullptr;
 
 bool CustomerSpwner::isWaitChairOpen(int n) const {
     switch (n) {

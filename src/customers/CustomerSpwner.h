@@ -2,6 +2,7 @@
 // Brings customers into the shop while a day is open: one per tick of a repeating timer as
 // long as a waiting chair is free, at an interval chosen from the shop's grade.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 
 namespace tw {
@@ -10,9 +11,9 @@ class GameManager;
 class objectPool;
 class SceneObject;
 
-class CustomerSpwner : public Component {
+class CustomerSpwner : public Component, public InstanceSlot<CustomerSpwner> {
 public:
-    static CustomerSpwner* GET;
+    using InstanceSlot<CustomerSpwner>::GET;
     SceneObject* CustomerSpwnPoint = nullptr;
     GameManager* GM = nullptr;
     float spawnTime = 2;
@@ -30,11 +31,11 @@ public:
     void setWaitChairOpen(int n, bool open);
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -10,15 +10,14 @@
 
 namespace tw {
 
-ExistGame* ExistGame::GET = nullptr;
 
 void ExistGame::awake() {
-    GET = this;
+    claimSlot();
     Engine::get().setClosingHandler([this] { OnAppClosing(); });
 }
 
 void ExistGame::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
     Engine::get().setClosingHandler(nullptr);
 }
 

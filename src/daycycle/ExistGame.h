@@ -2,6 +2,7 @@
 // The exit-game button of the upgrade view: shows the saving panel, saves, and quits after
 // two seconds. Closing the window between days saves the same, without panel or wait.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Routine.h"
 
 namespace tw {
@@ -14,9 +15,9 @@ struct GameExitPanel {
     TextLabel* UIText = nullptr;
 };
 
-class ExistGame : public Component {
+class ExistGame : public Component, public InstanceSlot<ExistGame> {
 public:
-    static ExistGame* GET;
+    using InstanceSlot<ExistGame>::GET;
     GameExitPanel gep;
 
     void Exit();

@@ -13,10 +13,9 @@
 
 namespace tw {
 
-GameDifficulty* GameDifficulty::GET = nullptr;
 
 void GameDifficulty::awake() {
-    GET = this;
+    claimSlot();
     if (auto* s = Saves::sv) s->onLoadPlayerData.subscribe(this, &GameDifficulty::LoadData);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -11,9 +12,9 @@ class TextLabel;
 class StrechTextOBJ;
 class SceneObject;
 
-class GameDifficulty : public Component {
+class GameDifficulty : public Component, public InstanceSlot<GameDifficulty> {
 public:
-    static GameDifficulty* GET;
+    using InstanceSlot<GameDifficulty>::GET;
     int gameMode = 0;
     std::string SaveGameMode = "SaveGameMode";
     TextLabel* GameMode_txt_TMP = nullptr;
@@ -30,7 +31,7 @@ protected:
     void awake() override;
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

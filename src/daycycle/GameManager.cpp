@@ -33,7 +33,6 @@
 
 namespace tw {
 
-GameManager* GameManager::GET = nullptr;
 int GameManager::currentCustomer = 0;
 
 const char* toString(BarSates s) {
@@ -53,14 +52,14 @@ namespace {
 Tweens& tweens() { return Engine::get().tweens(); }
 }  // namespace
 
-void GameManager::awake() { GET = this; }
+void GameManager::awake() { claimSlot(); }
 
 void GameManager::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
 }
 
 void GameManager::start() {
-    GET = this;
+    claimSlot();
     customerDayGrade_str = CalStoreGrade(0, customerDayGrade_str);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "ui_motion/UiSpeed.h"
@@ -27,9 +28,9 @@ enum class BarSates : int {
 };
 const char* toString(BarSates s);
 
-class GameManager : public Component {
+class GameManager : public Component, public InstanceSlot<GameManager> {
 public:
-    static GameManager* GET;
+    using InstanceSlot<GameManager>::GET;
     static constexpr float SpeedUI = kPanelSeconds;
     static int currentCustomer;
 

@@ -11,7 +11,6 @@
 
 namespace tw {
 
-Grade* Grade::GET = nullptr;
 
 std::string gradeLetter(float score, float top, const std::string& fail, const std::string& unchanged) {
     if (!std::isfinite(score)) return unchanged;

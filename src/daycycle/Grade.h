@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -13,9 +14,9 @@ class TextLabel;
 // `fail` at 39 or less; above `top` or not a number the letter stays `unchanged`.
 std::string gradeLetter(float score, float top, const std::string& fail, const std::string& unchanged);
 
-class Grade : public Component {
+class Grade : public Component, public InstanceSlot<Grade> {
 public:
-    static Grade* GET;
+    using InstanceSlot<Grade>::GET;
     int TotalGrade = 10;       // customers counted
     float currentGrade = 6;    // sum of their grades
     float storeGrade_val = 60;
@@ -34,10 +35,10 @@ public:
     static std::string CalStoreGrade(float score, const std::string& unchanged);
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -14,7 +14,6 @@
 
 namespace tw {
 
-ZAR* ZAR::z = nullptr;
 
 namespace {
 BarSates shopState() { return GameManager::GET ? GameManager::GET->barState : BarSates::toMainMenu; }

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 class StrechTextOBJ;
 
-class ZAR : public Component {
+class ZAR : public Component, public InstanceSlot<ZAR> {
 public:
-    static ZAR* z;
+    static inline ZAR*& z = InstanceSlot<ZAR>::GET;
     float Zar = 0;
     std::string SaveZarName = "SaveTotalZar";
     // The wallet labels of the play HUD and of the upgrade shop, with their bounce.
@@ -39,10 +40,10 @@ public:
     static std::string formatMoney(float amount);
 
 protected:
-    void awake() override { z = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void onDestroy() override {
-        if (z == this) z = nullptr;
+        releaseSlot();
     }
 };
 

@@ -9,7 +9,6 @@
 
 namespace tw {
 
-gameOverPanel* gameOverPanel::GET = nullptr;
 
 void gameOverPanel::start() {
     if (ReportPanel) ReportPanel->HidePanel();

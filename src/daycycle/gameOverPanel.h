@@ -1,6 +1,7 @@
 #pragma once
 // The end-of-day report and the double-income offer beside it, with the offer's countdown.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -11,9 +12,9 @@ class UIImage;
 
 enum class WhichPanel { Report = 0, X2Reward = 1 };
 
-class gameOverPanel : public Component {
+class gameOverPanel : public Component, public InstanceSlot<gameOverPanel> {
 public:
-    static gameOverPanel* GET;
+    using InstanceSlot<gameOverPanel>::GET;
     GUITween* ReportPanel = nullptr;
     GUITween* x2RewardPanel = nullptr;
     float WaitTime = 5;
@@ -28,10 +29,10 @@ public:
     Routine countdown();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -10,7 +10,6 @@
 
 namespace tw {
 
-inGamePausePanel* inGamePausePanel::GET = nullptr;
 
 void inGamePausePanel::BTN_Pause() {
     auto* gm = GameManager::GET;

@@ -1,15 +1,16 @@
 #pragma once
 // The pause panel of the play HUD: pausing stops game time once the panel has faded in.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 class SceneObject;
 
-class inGamePausePanel : public Component {
+class inGamePausePanel : public Component, public InstanceSlot<inGamePausePanel> {
 public:
-    static inGamePausePanel* GET;
+    using InstanceSlot<inGamePausePanel>::GET;
     SceneObject* _gameObject = nullptr;
     TextLabel* closeBtnText_TMP = nullptr;
     TextLabel* continueBtnText_TMP = nullptr;
@@ -20,9 +21,9 @@ public:
     void closeAtOnce();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -12,10 +12,9 @@
 
 namespace tw {
 
-playerLVL* playerLVL::GET = nullptr;
 
 void playerLVL::start() {
-    GET = this;
+    claimSlot();
     if (auto* s = Saves::sv) {
         s->onLoadPlayerData.subscribe(this, &playerLVL::StartUP);
         s->onSavePlayerData.subscribe(this, &playerLVL::SaveData);

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 
-class playerLVL : public Component {
+class playerLVL : public Component, public InstanceSlot<playerLVL> {
 public:
-    static playerLVL* GET;
+    using InstanceSlot<playerLVL>::GET;
     static constexpr float kXpPerLevel = 73;
     int PlayerLVL_val = 1;
     float PlayerXP_val = 0;
@@ -33,7 +34,7 @@ public:
 protected:
     void start() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

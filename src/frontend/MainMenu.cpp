@@ -21,10 +21,9 @@
 
 namespace tw {
 
-MainMenu* MainMenu::GET = nullptr;
 
 void MainMenu::start() {
-    GET = this;
+    claimSlot();
     transSpeed = GameManager::SpeedUI;
     startRoutine(LoadData());
 }

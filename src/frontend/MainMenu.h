@@ -2,15 +2,16 @@
 // The front end of the shop scene: the play button that leads from the main menu to the
 // upgrade shop and from the upgrade shop into a business day.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class SceneObject;
 class TextLabel;
 
-class MainMenu : public Component {
+class MainMenu : public Component, public InstanceSlot<MainMenu> {
 public:
-    static MainMenu* GET;
+    using InstanceSlot<MainMenu>::GET;
     float transSpeed = 0.25f;
     SceneObject* MainMenuTab_OBJ = nullptr;
     TextLabel* menuPlay_TMP = nullptr;
@@ -27,11 +28,11 @@ public:
     Routine LoadData();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

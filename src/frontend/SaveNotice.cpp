@@ -11,7 +11,6 @@
 
 namespace tw {
 
-SaveNotice* SaveNotice::GET = nullptr;
 
 namespace {
 // The loading panel is gone by then (its last step is at 2.25 s), so the notice is read on
@@ -20,7 +19,7 @@ constexpr float kShowAfterSeconds = 2.5f;
 }  // namespace
 
 void SaveNotice::awake() {
-    GET = this;
+    claimSlot();
     Engine::get().addDumpProvider("SaveNotice", [this] {
         nlohmann::json j;
         j["shown"] = shown;
@@ -35,7 +34,7 @@ void SaveNotice::start() {
 }
 
 void SaveNotice::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
     if (auto* e = Engine::tryGet()) e->removeDumpProvider("SaveNotice");
 }
 

@@ -2,15 +2,16 @@
 // Tells the player, once per run, that the settings file cannot be written: they play from
 // the progress that was read, but nothing new is kept until the folder is writable again.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class SceneObject;
 class TextLabel;
 
-class SaveNotice : public Component {
+class SaveNotice : public Component, public InstanceSlot<SaveNotice> {
 public:
-    static SaveNotice* GET;
+    using InstanceSlot<SaveNotice>::GET;
     SceneObject* panel_obj = nullptr;
     TextLabel* header_TMP = nullptr;
     TextLabel* body_TMP = nullptr;

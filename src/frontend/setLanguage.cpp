@@ -6,7 +6,6 @@
 
 namespace tw {
 
-setLanguage* setLanguage::GET = nullptr;
 
 const std::vector<std::pair<std::string, std::string>>& setLanguage::languageFiles() {
     static const std::vector<std::pair<std::string, std::string>> kFiles = {
@@ -36,7 +35,7 @@ const Words& setLanguage::words() const {
     return _language[i];
 }
 
-void setLanguage::awake() { GET = this; }
+void setLanguage::awake() { claimSlot(); }
 
 void setLanguage::start() {
     auto& store = Engine::get().settings();
@@ -53,7 +52,7 @@ void setLanguage::ResetLanguage() {
 }
 
 void setLanguage::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
 }
 
 const Words& currentWords() {

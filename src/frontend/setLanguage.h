@@ -5,12 +5,13 @@
 
 #include "frontend/Words.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class setLanguage : public Component {
+class setLanguage : public Component, public InstanceSlot<setLanguage> {
 public:
-    static setLanguage* GET;
+    using InstanceSlot<setLanguage>::GET;
 
     std::vector<Words> _language;
     std::string SaveLanguage = "TW_lang";

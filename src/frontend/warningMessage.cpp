@@ -8,7 +8,6 @@
 
 namespace tw {
 
-warningMessage* warningMessage::GET = nullptr;
 
 void warningMessage::Move_IN() {
     if (!_gameObject_obj) return;

@@ -1,15 +1,16 @@
 #pragma once
 // Warns before a running business day is abandoned.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 class SceneObject;
 
-class warningMessage : public Component {
+class warningMessage : public Component, public InstanceSlot<warningMessage> {
 public:
-    static warningMessage* GET;
+    using InstanceSlot<warningMessage>::GET;
     SceneObject* _gameObject_obj = nullptr;
     TextLabel* headerText_TMP = nullptr;
     TextLabel* bodyText_TMP = nullptr;
@@ -24,10 +25,10 @@ private:
     bool shown_ = false;
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -17,8 +17,6 @@
 
 namespace tw {
 
-SaveGame* SaveGame::GET = nullptr;
-newgame* newgame::GET = nullptr;
 
 void SaveGame::LoadGame() {
     // The shop grade's sums over all days: left unloaded, the grade would read as a new game's
@@ -65,7 +63,7 @@ void SaveGame::SaveDayGrade() {
 }
 
 void newgame::awake() {
-    GET = this;
+    claimSlot();
     saveGame = object().getComponent<SaveGame>();
     if (!saveGame) return;
     auto& store = Engine::get().settings();

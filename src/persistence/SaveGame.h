@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class GameManager;
 
-class SaveGame : public Component {
+class SaveGame : public Component, public InstanceSlot<SaveGame> {
 public:
-    static SaveGame* GET;
+    using InstanceSlot<SaveGame>::GET;
     int NewGame = 0;
     std::string isNewGame = "isNewGame";
     std::string SaveDaysGrade = "SaveDaysGrade";
@@ -32,16 +33,16 @@ public:
     static constexpr int kBonusHairStyles[5] = {12, 13, 14, 16, 17};
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 
 // Decides at the scene's start whether to load the game or make a new one, and starts the music.
-class newgame : public Component {
+class newgame : public Component, public InstanceSlot<newgame> {
 public:
-    static newgame* GET;
+    using InstanceSlot<newgame>::GET;
     SaveGame* saveGame = nullptr;
     class BgMusicManager* bgMusic = nullptr;
 
@@ -52,7 +53,7 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

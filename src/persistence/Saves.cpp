@@ -4,7 +4,6 @@
 
 namespace tw {
 
-Saves* Saves::sv = nullptr;
 
 namespace {
 // Every owner's keys of one raise land in the same transaction.

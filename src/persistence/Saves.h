@@ -4,12 +4,13 @@
 // several, or writes keys of its own beside them, holds a SaveEventScope over all of it.
 #include "platform/Channel.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class Saves : public Component {
+class Saves : public Component, public InstanceSlot<Saves> {
 public:
-    static Saves* sv;
+    static inline Saves*& sv = InstanceSlot<Saves>::GET;
 
     Channel<> onSavePlayerData;
     Channel<> onLoadPlayerData;
@@ -34,9 +35,9 @@ public:
     void LoadShopItemsData() { onLoadShopItemsData.raise(); }
 
 protected:
-    void awake() override { sv = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (sv == this) sv = nullptr;
+        releaseSlot();
     }
 };
 

@@ -17,7 +17,6 @@
 
 namespace tw {
 
-BarberChairManager* BarberChairManager::GET = nullptr;
 
 Barber* BarberChairManager::station(int n) const {
     return n == 1 ? barber1Data : n == 2 ? barber2Data : n == 3 ? barber3Data : nullptr;

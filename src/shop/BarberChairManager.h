@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "shop/BuyButton.h"
 
 namespace tw {
@@ -68,9 +69,9 @@ private:
     void bringBarber();
 };
 
-class BarberChairManager : public Component {
+class BarberChairManager : public Component, public InstanceSlot<BarberChairManager> {
 public:
-    static BarberChairManager* GET;
+    using InstanceSlot<BarberChairManager>::GET;
     Barber* barber1Data = nullptr;
     Barber* barber2Data = nullptr;
     Barber* barber3Data = nullptr;
@@ -97,9 +98,9 @@ public:
     static bool anyStationZoomedIn();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -16,7 +16,6 @@
 
 namespace tw {
 
-HairStyleCata* HairStyleCata::GET = nullptr;
 
 const char* toString(WHICHSLOT s) {
     static const char* kNames[] = {"NONE", "SLOT1", "SLOT2", "SLOT3", "SLOT4", "SLOT5", "SLOT6", "SLOT7", "SLOT8"};

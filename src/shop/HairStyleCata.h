@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -21,9 +22,9 @@ class UIParticleBurst;
 enum class WHICHSLOT { NONE = 0, SLOT1, SLOT2, SLOT3, SLOT4, SLOT5, SLOT6, SLOT7, SLOT8 };
 const char* toString(WHICHSLOT s);
 
-class HairStyleCata : public Component {
+class HairStyleCata : public Component, public InstanceSlot<HairStyleCata> {
 public:
-    static HairStyleCata* GET;
+    using InstanceSlot<HairStyleCata>::GET;
     static constexpr int kSlots = 8;
     int CatalogSlots = 0;  // open slots, 1..8 in play
     int MaxCatSlots = kSlots;
@@ -62,11 +63,11 @@ public:
     std::array<int, 18> requestCount{};
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -13,7 +13,6 @@
 
 namespace tw {
 
-ShopPanel* ShopPanel::GET = nullptr;
 
 namespace {
 Tweens& tweens() { return Engine::get().tweens(); }

@@ -2,6 +2,7 @@
 // The shop panel between days: it knows which of its four pages is open and slides itself in
 // and out over the upgrade view.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "shop/whichShop.h"
 
 namespace tw {
@@ -9,9 +10,9 @@ namespace tw {
 class SceneObject;
 class TextLabel;
 
-class ShopPanel : public Component {
+class ShopPanel : public Component, public InstanceSlot<ShopPanel> {
 public:
-    static ShopPanel* GET;
+    using InstanceSlot<ShopPanel>::GET;
     SceneObject* _gameObject = nullptr;
     TextLabel* Shop_name_TMP = nullptr;
     whichShop WhichShop = whichShop::Shop;
@@ -27,11 +28,11 @@ public:
     bool isOpen() const;
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -14,7 +14,6 @@
 
 namespace tw {
 
-UpgradeShop* UpgradeShop::GET = nullptr;
 bool UpgradeShop::UpgradeAvailable = false;
 
 namespace {
@@ -25,14 +24,14 @@ void setText(TextLabel* t, const std::string& s) {
 }  // namespace
 
 void UpgradeShop::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
     // Not stored: a new scene starts without an announced upgrade.
     UpgradeAvailable = false;
 }
 
 void UpgradeShop::start() {
     GM = GameManager::GET;
-    GET = this;
+    claimSlot();
     for (SceneObject* o : {UPgradeUI_HUD_OBJ, UPgradeUI_GUI_OBJ, ShopPannel_obj, HairCatalogue_Panel_obj, BarberMenu_obj})
         if (o) o->setActive(false);
     transSpeed = GameManager::SpeedUI;

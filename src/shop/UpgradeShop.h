@@ -3,6 +3,7 @@
 // settings and main-menu buttons, the shop button with its attention loop, the collection
 // line of the shop panel, the hairstyle catalogue's slide and the exit-game button's slide.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -12,9 +13,9 @@ class GUITween;
 class SceneObject;
 class TextLabel;
 
-class UpgradeShop : public Component {
+class UpgradeShop : public Component, public InstanceSlot<UpgradeShop> {
 public:
-    static UpgradeShop* GET;
+    using InstanceSlot<UpgradeShop>::GET;
     // True while some shop item has found its purchase possible since the last purchase.
     static bool UpgradeAvailable;
     GameManager* GM = nullptr;
@@ -70,7 +71,7 @@ public:
     void BTN_Locked();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void update() override;
     void onDestroy() override;

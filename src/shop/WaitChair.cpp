@@ -16,7 +16,6 @@
 
 namespace tw {
 
-WaitChairManager* WaitChairManager::GET = nullptr;
 
 void WaitChairManager::ResetChairs() {
     for (WaitChair* c : waitChairData)

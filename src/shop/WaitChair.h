@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "shop/BuyButton.h"
 
 namespace tw {
@@ -62,19 +63,19 @@ private:
     bool textsChanged(int level, int playerLevel, float price);
 };
 
-class WaitChairManager : public Component {
+class WaitChairManager : public Component, public InstanceSlot<WaitChairManager> {
 public:
-    static WaitChairManager* GET;
+    using InstanceSlot<WaitChairManager>::GET;
     std::array<WaitChair*, 5> waitChairData{};  // waitChair1Data .. waitChair5Data
     WaitChair* chair(int n) const { return n >= 1 && n <= 5 ? waitChairData[static_cast<size_t>(n - 1)] : nullptr; }
     // The new-game values of every chair.
     void ResetChairs();
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -2,6 +2,5 @@
 
 namespace tw {
 
-shopManager* shopManager::GET = nullptr;
 
 }  // namespace tw

@@ -3,25 +3,26 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class ItemManager;
 class shopItem;
 
-class shopManager : public Component {
+class shopManager : public Component, public InstanceSlot<shopManager> {
 public:
-    static shopManager* GET;
+    using InstanceSlot<shopManager>::GET;
     ItemManager* floorManager = nullptr;
     ItemManager* WallManager = nullptr;
     std::vector<shopItem*> walls;   // the new-game reset covers entries 0..5
     std::vector<shopItem*> floors;  // and 0..14
 
 protected:
-    void awake() override { GET = this; }
-    void start() override { GET = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -9,10 +9,9 @@
 
 namespace tw {
 
-CoinFlight* CoinFlight::GET = nullptr;
 
 void CoinFlight::onDestroy() {
-    if (GET == this) GET = nullptr;
+    releaseSlot();
 }
 
 void CoinFlight::fly(Vec2 fromCanvas, int count) {

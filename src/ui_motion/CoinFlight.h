@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 
 namespace tw {
@@ -13,9 +14,9 @@ namespace tw {
 class SceneObject;
 class RectTransform;
 
-class CoinFlight : public Component {
+class CoinFlight : public Component, public InstanceSlot<CoinFlight> {
 public:
-    static CoinFlight* GET;
+    using InstanceSlot<CoinFlight>::GET;
     std::vector<SceneObject*> coins;   // children with a coin picture, hidden at rest
     RectTransform* wallet = nullptr;   // where they land
     float flightSeconds = 0.65f;
@@ -27,7 +28,7 @@ public:
     int flying() const;
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override;
     void update() override;
 

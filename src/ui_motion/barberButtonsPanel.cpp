@@ -6,10 +6,9 @@
 
 namespace tw {
 
-barberButtonsPanel* barberButtonsPanel::GET = nullptr;
 
 void barberButtonsPanel::awake() {
-    GET = this;
+    claimSlot();
     GM = GameManager::GET;
 }
 

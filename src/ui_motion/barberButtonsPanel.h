@@ -1,15 +1,16 @@
 #pragma once
 // The panel holding the three barber buttons at the bottom of the play screen.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class SceneObject;
 class GameManager;
 
-class barberButtonsPanel : public Component {
+class barberButtonsPanel : public Component, public InstanceSlot<barberButtonsPanel> {
 public:
-    static barberButtonsPanel* GET;
+    using InstanceSlot<barberButtonsPanel>::GET;
     SceneObject* _gameObject_obj = nullptr;
     GameManager* GM = nullptr;
     float shownY = 0, hiddenY = 200;
@@ -20,7 +21,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 
