@@ -88,16 +88,25 @@ public:
     SceneObject* floatingtextTip_obj = nullptr;
     UIImage* requestIMG_img = nullptr;
 
+    // Seats this station's barber from the pool, unless one is already there.
     void LoadBarber();
+    // The station button: calls the next customer, starts the cut or collects the pay, by state.
     void BTN_Barber();
+    // Opens the barber menu for this station's barber.
     void BTN_CallBarberMenu();
+    // Clears the running haircut: progress, request, tool order and cutting animation.
     void ResetBarber();
+    // Sets the name and level shown on the station button.
     void SetBTNText(const std::string& Name, int lvl);
     void SetBarberHairstyle(int whatHairStyle) { CustomerRequest = whatHairStyle; }
+    // Prices the requested haircut: twice the style's cost plus the barber's level.
     void getHairCutPrice();
+    // Pays a tip of a tenth of the haircut price, with its floating text and coins.
     void RecieveTip();
     void addCustomerExp(float amount) { barberDayExp += amount; }
+    // Credits the day's experience to this station's barber.
     void SaveBarberDayExp();
+    // The seated barber's charisma, 0 without a barber.
     float CharismaAmount() const;
     // The barber figure's animation through the barber hub: 0 idle, 1 cutting.
     void setBarberAnimation(int state);

@@ -64,25 +64,38 @@ public:
     objectPool* pool = nullptr;  // the pool this customer returns to
     bool facingRight = false;
 
+    // Readies a customer taken from the pool: clears its state, dresses it and reserves a waiting chair.
     void ResetChar();
     void TurnLeft();
     void TurnRight();
+    // Arrived at the waiting chair: counts as waiting and listens for the storm-out call.
     void AtWaitingChair();
     void AtBS1() { AtBarber(1); }
     void AtBS2() { AtBarber(2); }
     void AtBS3() { AtBarber(3); }
+    // Frees this customer's waiting chair (and its queue number if it stormed out first in line).
     void ResetWaitChair();
+    // Stops listening for the storm-out call and walks off.
     void StormingOut();
+    // End of the storm-out route: back to the pool.
     void LeaveWaitChair();
+    // End of the leaving route: back to the pool, one fewer customer in the shop.
     void DestroyCustomer();
+    // Pays the player experience and the day grade for this customer's mood; the happiest tip.
     void giveExp();
+    // Gives a tip to the barber at station 1, 2 or 3.
     void TipBarber(int barber);
     void Idle();
     void walk();
+    // A station finished a haircut: this customer leaves if it was sitting there.
     void hairCutCompleted(int BS);
+    // When this customer's number is next, walks to the first open station.
     void MovetoBarberChair();
+    // Picks the starting hair length (longer hair comes with higher levels) and the request.
     void HairCutPicker();
+    // Sets the starting hair length and its picture.
     void SelectStartHair(StartHair hair);
+    // Draws the hairstyle this customer asks for from the catalogue's open slots.
     void PPP();
     // Where the storm-out route starts: settles the queue and the chair for this customer.
     void StormOutStart();

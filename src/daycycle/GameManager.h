@@ -83,16 +83,25 @@ public:
     float hudShownY = 16, hudHiddenY = -90;
     float setupShownY = 30, setupHiddenY = 90;  // the cutting menu's height when shown and hidden
 
+    // Hides the in-game panels and puts the shop back in the main-menu state.
     void LoadGameManager();
+    // Opens a new day: resets the day's counters, starts the clock and the end-of-day watch.
     void StartBusiness();
+    // Advances the day clock by one half hour every ten seconds while the day is open.
     Routine currentTimeVal();
+    // Shows the clock as hours; at 18h00 it turns the door sign and stops the day.
     void TimeUI();
+    // Checks every two seconds whether a stopped day is empty, then opens the report.
     Routine WaitBeforeEndDay();
     void OpenBarberDoors();
     void CloseBarberDoors();
+    // Counts one more customer waiting.
     void addCustomer(void* customer);
+    // The pause menu's stop button: closes the pause and asks for confirmation.
     void BTN_StopDay();
+    // Abandons the open day: sends customers away, resets stations and goes to the upgrade shop.
     void CloseTheShop();
+    // Keeps the till and the customer counters inside their allowed ranges.
     void clamp();
     void addDayGrade(float customergrade) { totalgrade_val += customergrade; }
     // A customer that left the queue without being called: the queue skips its number when
@@ -103,14 +112,19 @@ public:
     void IngameBarberShopUI_MoveOut();
     void BarberMenu_MoveIn();
     void BarberMenu_MoveOut();
+    // Makes the buttons of every working station clickable again.
     void EnableBarButtons();
     void ShowBlur();
     void HideBlur();
 
     void ReportUI_MoveIn();
+    // Fills the report's level and experience labels from the player's level.
     void ReportText();
+    // Closes the report: saves the day and the barbers' experience, then opens the upgrade shop.
     void BTN_Report_Close();
+    // Shows a rewarded ad that doubles the day's income.
     void doubleRewardButton();
+    // Pays the day's income a second time after the ad and saves it.
     Routine rewardPlayer();
     // The day letter of a score (up to 101); above that or not a number leaves it unchanged.
     static std::string CalStoreGrade(float score, const std::string& unchanged);
