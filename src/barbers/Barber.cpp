@@ -335,60 +335,70 @@ void Barber::SaveBarberDayExp() {
     if (barber) barber->addExp(barberDayExp);
 }
 
+namespace {
+
+// What a station button shows in each state. Keep leaves a part as the previous state left it.
+enum class Show { Keep, On, Off };
+
+struct StationLook {
+    barStoolStates state;
+    std::string Words::*speech;         // the speech bubble's text, none to keep it
+    std::string Barber::*icon;          // the button's icon, none to keep it
+    Show stateIcon, toolIcon;           // the state icon and the running tool's icon
+    bool clickable;                     // makes the button clickable (never turns it off)
+    bool coin;                          // the coin over the button, waiting to be collected
+    const char* animIdle;               // the button's animation while nobody waits, none to keep it
+    const char* animWaiting;            // and while customers wait
+};
+
+constexpr const char* kIdle = "IdleButton";
+constexpr const char* kPulse = "ScalingLoopButton";
+
+// One row per state; the button pulses while the player is wanted here.
+const StationLook kStationLooks[] = {
+    {barStoolStates::StartGame, nullptr, nullptr, Show::Keep, Show::Off, false, false, nullptr, kPulse},
+    {barStoolStates::NextActive, &Words::next, &Barber::Next_spr, Show::On, Show::Off, false, false, kIdle, kPulse},
+    {barStoolStates::Wait, nullptr, nullptr, Show::Keep, Show::Off, false, false, kIdle, kIdle},
+    {barStoolStates::WaitingForBarber, &Words::attention, &Barber::Attention_spr, Show::On, Show::Off, true, false,
+     kPulse, kPulse},
+    {barStoolStates::Busy, nullptr, nullptr, Show::Off, Show::On, true, false, kIdle, kIdle},
+    {barStoolStates::Done, &Words::complete, &Barber::Complete_spr, Show::Off, Show::Off, true, true, nullptr, kPulse},
+};
+
+const StationLook& stationLook(barStoolStates state) {
+    for (const StationLook& look : kStationLooks)
+        if (look.state == state) return look;
+    return kStationLooks[0];
+}
+
+void show(SceneObject* obj, Show how) {
+    if (obj && how != Show::Keep) obj->setActive(how == Show::On);
+}
+
+}  // namespace
+
 void Barber::refreshButton() {
-    const Words& w = currentWords();
-    auto speech = [&](const std::string& text) {
-        if (SpeechBoubleText_TMP) SpeechBoubleText_TMP->text = text;
-    };
-    auto icon = [&](const std::string& sprite) {
-        if (BTN_icon_img) BTN_icon_img->sprite = sprite;
-    };
-    switch (BarStoolStates) {
-        case barStoolStates::NextActive:
-            speech(w.next);
-            icon(Next_spr);
-            if (ico_icon_obj) ico_icon_obj->setActive(true);
-            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
-            break;
-        case barStoolStates::WaitingForBarber:
-            speech(w.attention);
-            icon(Attention_spr);
-            if (ico_icon_obj) ico_icon_obj->setActive(true);
-            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
-            if (barberButton) barberButton->interactable = true;
-            break;
-        case barStoolStates::Busy:
-            if (ico_icon_obj) ico_icon_obj->setActive(false);
-            if (ico_Tool_obj) ico_Tool_obj->setActive(true);
-            if (barberButton) barberButton->interactable = true;
-            break;
-        case barStoolStates::Done:
-            speech(w.complete);
-            icon(Complete_spr);
-            if (ico_icon_obj) ico_icon_obj->setActive(false);
-            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
-            if (barberButton) barberButton->interactable = true;
-            break;
-        case barStoolStates::StartGame:
-        case barStoolStates::Wait:
-            if (ico_Tool_obj) ico_Tool_obj->setActive(false);
-            break;
-    }
-    if (ico_coin_obj) ico_coin_obj->setActive(BarStoolStates == barStoolStates::Done);
+    const StationLook& look = stationLook(BarStoolStates);
+    if (look.speech && SpeechBoubleText_TMP) SpeechBoubleText_TMP->text = currentWords().*look.speech;
+    if (look.icon && BTN_icon_img) BTN_icon_img->sprite = this->*look.icon;
+    show(ico_icon_obj, look.stateIcon);
+    show(ico_Tool_obj, look.toolIcon);
+    if (look.clickable && barberButton) barberButton->interactable = true;
+    if (ico_coin_obj) ico_coin_obj->setActive(look.coin);
     if (haircutbar_obj) haircutbar_obj->setActive(gameMode() == 1 && StartCut);
     if (barberName_TMP) barberName_TMP->text = barberBTN_name;
     if (barberLvl_TMP) barberLvl_TMP->text = barberBTN_lvl;
     if (storeName_TMP) storeName_TMP->text = barberBTN_name;
     if (storeLvl_TMP) storeLvl_TMP->text = barberBTN_lvl;
-    // The button pulses while the player is wanted here.
     if (BarberBTN_obj && barberChair && barberChair->isBarberChairUnlocked) {
         if (auto* anim = BarberBTN_obj->getComponent<Animator>()) {
-            int waiting = GM ? GM->TotalCustomersWaiting : 0;
-            const char* state = nullptr;
-            if (waiting == 0 && BarStoolStates == barStoolStates::NextActive) state = "IdleButton";
-            else if (BarStoolStates == barStoolStates::Wait || BarStoolStates == barStoolStates::Busy) state = "IdleButton";
-            else if (BarStoolStates == barStoolStates::WaitingForBarber) state = "ScalingLoopButton";
-            else if (waiting > 0) state = "ScalingLoopButton";
+            const int waiting = GM ? GM->TotalCustomersWaiting : 0;
+            // A count below zero (a miscount not yet clamped) only keeps the animations
+            // that do not depend on the queue.
+            const char* state = waiting > 0    ? look.animWaiting
+                                : waiting == 0 ? look.animIdle
+                                : look.animIdle == look.animWaiting ? look.animIdle
+                                                                    : nullptr;
             if (state && anim->currentState() != state) anim->play(state);
         }
     }
