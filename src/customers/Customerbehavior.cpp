@@ -86,20 +86,51 @@ void Customerbehavior::ResetChar() {
     if (emotions) emotions->blinkTimer = 6.5f;
 }
 
+namespace {
+
+// Which route each state walks, one row per state. The storm-out walk is driven by the
+// customer's mood, so it walks here without a route of its own.
+enum class Route { None, ToWaitChair, ToStation, ToExit };
+
+struct StateRoute {
+    Whatishedoing state;
+    Route route;
+    int station;  // the station walked to, for ToStation
+    bool walks;   // the walking animation plays in this state
+};
+
+const StateRoute kStateRoutes[] = {
+    {Whatishedoing::Spwnd, Route::None, 0, false},
+    {Whatishedoing::MoveTowardsChair, Route::ToWaitChair, 0, true},
+    {Whatishedoing::Waiting, Route::None, 0, false},
+    {Whatishedoing::moveToBarber1, Route::ToStation, 1, true},
+    {Whatishedoing::WaitingAtBarber, Route::None, 0, false},
+    {Whatishedoing::moveToBarber2, Route::ToStation, 2, true},
+    {Whatishedoing::moveToBarber3, Route::ToStation, 3, true},
+    {Whatishedoing::busy, Route::None, 0, false},
+    {Whatishedoing::done, Route::ToExit, 0, true},
+    {Whatishedoing::StormOUT_WC, Route::None, 0, true},
+    {Whatishedoing::hairCutComplete, Route::None, 0, false},
+};
+
+const StateRoute& routeOf(Whatishedoing state) {
+    for (const StateRoute& r : kStateRoutes)
+        if (r.state == state) return r;
+    return kStateRoutes[0];
+}
+
+}  // namespace
+
 void Customerbehavior::update() {
     if (!GM) GM = GameManager::GET;
     if (!GM) return;
     if (emotions) emotions->Emotions();
     if (!object().activeSelf()) return;  // the storm-out route may have ended the visit
-    if (whatishedoing == Whatishedoing::MoveTowardsChair && customerMovement)
-        customerMovement->Move_WC(whichWaitchair);
+    // The walk to the waiting chair steps first, so that a customer sitting down this frame
+    // can be called to a station in the same frame.
+    if (routeOf(whatishedoing).route == Route::ToWaitChair) followRoute();
     MovetoBarberChair();
-    if (customerMovement) {
-        if (whatishedoing == Whatishedoing::moveToBarber1) customerMovement->Move_WC_to_BarStool(whichWaitchair, 1);
-        if (whatishedoing == Whatishedoing::moveToBarber2) customerMovement->Move_WC_to_BarStool(whichWaitchair, 2);
-        if (whatishedoing == Whatishedoing::moveToBarber3) customerMovement->Move_WC_to_BarStool(whichWaitchair, 3);
-        if (whatishedoing == Whatishedoing::done) customerMovement->Move_BarStool_to_exit(whichBarberchair);
-    }
+    if (routeOf(whatishedoing).route != Route::ToWaitChair) followRoute();
     if (!object().activeSelf()) return;
     EmotionsXP = std::clamp(EmotionsXP, 0.0f, 99999.0f);
     isNextCustomer = CustomerOrderNumber == GM->nextCustomer;
@@ -247,16 +278,17 @@ void Customerbehavior::Idle() {
 }
 
 void Customerbehavior::walk() {
-    switch (whatishedoing) {
-        case Whatishedoing::MoveTowardsChair:
-        case Whatishedoing::moveToBarber1:
-        case Whatishedoing::moveToBarber2:
-        case Whatishedoing::moveToBarber3:
-        case Whatishedoing::done:
-        case Whatishedoing::StormOUT_WC:
-            if (Animation) Animation->setTrigger("walk");
-            break;
-        default: break;
+    if (routeOf(whatishedoing).walks && Animation) Animation->setTrigger("walk");
+}
+
+void Customerbehavior::followRoute() {
+    if (!customerMovement) return;
+    const StateRoute& r = routeOf(whatishedoing);
+    switch (r.route) {
+        case Route::ToWaitChair: customerMovement->Move_WC(whichWaitchair); break;
+        case Route::ToStation: customerMovement->Move_WC_to_BarStool(whichWaitchair, r.station); break;
+        case Route::ToExit: customerMovement->Move_BarStool_to_exit(whichBarberchair); break;
+        case Route::None: break;
     }
 }
 

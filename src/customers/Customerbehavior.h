@@ -105,6 +105,8 @@ protected:
 
 private:
     void AtBarber(int n);
+    // Steps the route the current state walks, if any.
+    void followRoute();
     void Leave();
     void returnToPool();
     bool stormSettled_ = false;
