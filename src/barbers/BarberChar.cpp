@@ -74,14 +74,7 @@ void BarberChar::LoadBarber(int wbc) {
     if (!store.hasKey(marker)) {
         SaveEventScope save(store);
         logLine("is new barber");
-        SkillPoints = 0;
-        RespecSkillpoints = 0;
-        cuttingEdgeLVL = 0;
-        CharismaLVL = 0;
-        currentLvL = 1;
-        currentXP = 0;
-        UntangledLVL = 0;
-        SaveBarber();
+        ResetData();
         store.setString(marker, marker);
     }
     whichBarberChair = wbc;
