@@ -11,6 +11,7 @@
 #include "barbers/barberMenu.h"
 #include "barbers/barberPool.h"
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "barbers/HairCuts.h"
 #include "ui_motion/TWcolors.h"
 #include "customers/CustomerEvents.h"

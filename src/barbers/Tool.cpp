@@ -6,6 +6,7 @@
 #include "barbers/Barber.h"
 #include "barbers/BarberChar.h"
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "barbers/tools.h"
 #include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"

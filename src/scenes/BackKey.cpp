@@ -1,6 +1,7 @@
 #include "scenes/BackKey.h"
 
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "barbers/barberMenu.h"
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"

@@ -16,6 +16,7 @@
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "customers/CustomerHairStyle.h"
 #include "platform/Sprite.h"
 #include "ui_motion/GUITween.h"

@@ -1,5 +1,6 @@
 // The camera: a rig that moves between the views and a carrier whose z is the zoom.
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Tween.h"

@@ -1,6 +1,7 @@
 // Haircuts: the hairstyles, the cutting orders, the tools, and the set-up panel at the right of
 // a close-up with the request, the tool buttons and the way back.
 #include "barbers/CameraZoom.h"
+#include "barbers/ZoomOut.h"
 #include "barbers/CutOrder.h"
 #include "barbers/HairCuts.h"
 #include "barbers/Tool.h"
