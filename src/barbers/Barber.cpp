@@ -13,6 +13,7 @@
 #include "barbers/CameraZoom.h"
 #include "barbers/ZoomOut.h"
 #include "barbers/HairCuts.h"
+#include "barbers/cuttingMenu.h"
 #include "ui_motion/TWcolors.h"
 #include "customers/CustomerEvents.h"
 #include "customers/Customerbehavior.h"

@@ -4,6 +4,7 @@
 #include "barbers/ZoomOut.h"
 #include "barbers/CutOrder.h"
 #include "barbers/HairCuts.h"
+#include "barbers/cuttingMenu.h"
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
 #include "daycycle/GameManager.h"
