@@ -100,6 +100,8 @@ void ZAR::LoadZar() {
         logLine("The stored wallet was not a number; it reads as 0");
         Zar = 0;
     }
+    // Money is always whole; a hand-edited fraction is rounded as every amount is.
+    Zar = RoundAmount(Zar);
 }
 
 void ZAR::SaveZar() {

@@ -1,5 +1,7 @@
 #include "shop/BarberChairManager.h"
 
+#include <algorithm>
+
 #include "audio/SoundEffectsManager.h"
 #include "barbers/Barber.h"
 #include "daycycle/ZAR.h"
@@ -85,7 +87,8 @@ void BarberChair::bringBarber() {
 
 void BarberChair::LoadData() {
     auto& store = Engine::get().settings();
-    BS_UpgradeLVL_val = store.getInt(SaveBS_UpgradeLVl);
+    // Held to the levels a chair can have, whatever a hand-edited store says.
+    BS_UpgradeLVL_val = std::clamp(store.getInt(SaveBS_UpgradeLVl), 0, 4);
     // The first chair of a game saved before chairs kept their level was at level 1.
     if (Chair_id == 0 && !store.hasKey(SaveBS_UpgradeLVl)) BS_UpgradeLVL_val = 1;
     isBarberChairUnlocked = Chair_id == 0 || store.getInt(isUnlockSave) != 0;

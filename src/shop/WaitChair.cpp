@@ -1,5 +1,7 @@
 #include "shop/WaitChair.h"
 
+#include <algorithm>
+
 #include "audio/SoundEffectsManager.h"
 #include "customers/CustomerSpwner.h"
 #include "daycycle/ZAR.h"
@@ -64,7 +66,9 @@ void WaitChair::CalCosts(float r) {
 void WaitChair::LoadData() {
     auto& store = Engine::get().settings();
     isWaitChairUnlocked = number() == 1 || store.getInt(isUnlockSave) != 0;
-    WC_UpgradeLVL_val = store.getInt(SaveWC_UpgradeLVl);
+    // A hand-edited level outside the ladder would be written back and priced from; hold it to
+    // the levels a chair can have (0 publishes nothing, as a stored 0 always did).
+    WC_UpgradeLVL_val = std::clamp(store.getInt(SaveWC_UpgradeLVl), 0, 4);
     // Games saved before chairs kept their level have no key for the first chair, which was
     // always at level 1: read it as such, or the shop would stand without its only chair.
     if (number() == 1 && !store.hasKey(SaveWC_UpgradeLVl)) WC_UpgradeLVL_val = 1;

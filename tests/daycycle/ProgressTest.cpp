@@ -259,6 +259,16 @@ TEST(PlayerProgress, AWalletStoredAsAWholeNumberIsKept) {
     EXPECT_EQ(f.store().getFloat("SaveTotalZar"), 250);
 }
 
+// A hand-edited fraction of a Zar is rounded on load as every amount is, so money stays whole.
+TEST(PlayerProgress, AWalletStoredWithAFractionReadsWhole) {
+    for (auto [stored, held] : {std::pair{-7.5f, -8.0f}, {12.5f, 12.0f}, {99.7f, 100.0f}}) {
+        ProgressFixture f;
+        f.store().setFloat("SaveTotalZar", stored);
+        f.saves->LoadPlayerData();
+        EXPECT_EQ(f.zar->Zar, held) << stored;
+    }
+}
+
 TEST(PlayerProgress, AHandEditedInfiniteWalletReadsAsZero) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("tw-wallet-" + std::to_string(::getpid()));

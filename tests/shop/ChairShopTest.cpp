@@ -303,6 +303,27 @@ TEST(ChairShop, AStoredLevelZeroOnAnUnlockedChairPublishesNothing) {
     EXPECT_EQ(activePicture(f.barberCards[0].worldPictures), 0);
 }
 
+// Hand-edited levels outside the ladder are held to it on load, so nothing prices or writes back
+// a level no chair can have.
+TEST(ChairShop, StoredLevelsOutsideTheLadderAreHeldToIt) {
+    ChairFixture f([](SettingsStore& s) {
+        s.setInt("SWC1LVL", 2147483647);
+        s.setInt("SWC2LVL", -7);
+        s.setInt("SWC2isUnlocked", 1);
+        s.setInt("SBS1LVL", -7);
+        s.setInt("SBS2LVL", 2147483647);
+        s.setInt("SBS2isUnlocked", 1);
+    });
+    f.t.frames(2);
+    EXPECT_EQ(f.wait[0]->WC_UpgradeLVL_val, 4);
+    EXPECT_EQ(f.wait[0]->wc_upgradeLVLdata, WC_UpgradeLVL::LVL4);
+    EXPECT_EQ(f.wait[1]->WC_UpgradeLVL_val, 0);
+    EXPECT_EQ(f.wait[1]->wc_upgradeLVLdata, WC_UpgradeLVL::LOCKED);
+    EXPECT_EQ(f.barber[0]->BS_UpgradeLVL_val, 0);
+    EXPECT_EQ(f.barber[1]->BS_UpgradeLVL_val, 4);
+    EXPECT_EQ(f.barber[1]->bs_upgradeLVLdata, BS_UpgradeLVL::LVL4);
+}
+
 TEST(ChairShop, AGameSavedBeforeChairLevelsWereKeptStillHasItsFirstChairs) {
     ChairFixture f;  // an empty store: no chair key at all
     EXPECT_FALSE(f.store().hasKey("SWC1LVL"));
