@@ -33,13 +33,6 @@ void BarberChairManager::ResetChairs() {
         if (c) c->ResetBarberChair();
 }
 
-bool BarberChair::textsChanged(int level, int player, float price) {
-    Shown now{&currentWords(), level, player, price};
-    if (now == shown_) return false;
-    shown_ = now;
-    return true;
-}
-
 namespace {
 int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
 bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
@@ -118,7 +111,7 @@ void BarberChair::attention(bool on) {
 void BarberChair::isLocked_Unlocked() {
     int level = isBarberChairUnlocked ? BS_UpgradeLVL_val : 0;
     // Texts are built only when what they show has changed.
-    bool write = textsChanged(level, playerLevel(), unlockPrice);
+    bool write = shown_.changed(&currentWords(), level, playerLevel(), unlockPrice);
     writeTitle_ = write;
     if (level >= 0 && level <= 4) {
         if (level == 4) {

@@ -24,13 +24,6 @@ void WaitChairManager::ResetChairs() {
         if (c) c->ResetWairChair();
 }
 
-bool WaitChair::textsChanged(int level, int player, float price) {
-    Shown now{&currentWords(), level, player, price};
-    if (now == shown_) return false;
-    shown_ = now;
-    return true;
-}
-
 namespace {
 int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
 bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
@@ -99,7 +92,7 @@ void WaitChair::attention(bool on) {
 void WaitChair::isLocked_Unlocked() {
     int level = isWaitChairUnlocked ? WC_UpgradeLVL_val : 0;
     // Texts are built only when what they show has changed.
-    bool write = textsChanged(level, playerLevel(), unlockPrice);
+    bool write = shown_.changed(&currentWords(), level, playerLevel(), unlockPrice);
     writeTitle_ = write;
     bool known = level >= 0 && level <= 4;
     if (known) {

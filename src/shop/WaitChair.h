@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "shop/CardTexts.h"
 #include "platform/InstanceSlot.h"
 #include "shop/BuyButton.h"
 
@@ -51,16 +52,8 @@ protected:
 private:
     void attention(bool on);
     int number() const { return static_cast<int>(whichChair); }
-    // What the card's texts were last written from: they are rewritten only when it changes.
-    struct Shown {
-        const void* words = nullptr;
-        int level = -1, playerLevel = -1;
-        float price = -1;
-        bool operator==(const Shown&) const = default;
-    };
-    Shown shown_;
+    CardTexts shown_;
     bool writeTitle_ = true;
-    bool textsChanged(int level, int playerLevel, float price);
 };
 
 class WaitChairManager : public Component, public InstanceSlot<WaitChairManager> {
