@@ -14,6 +14,8 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGame.cpp -> daycycle/ZAR.h"
   "persistence/SaveGame.cpp -> daycycle/playerLVL.h"
   "persistence/SaveGame.cpp -> frontend/MainMenu.h"
+  "persistence/newgame.cpp -> daycycle/GameManager.h"
+  "persistence/newgame.cpp -> frontend/MainMenu.h"
   # An unlocked barber chair brings its barber; the registry answers whether a station is zoomed in.
   "shop/BarberChairManager.cpp -> barbers/Barber.h"
   # A new game leaves only the first chairs, and stores that.
@@ -43,7 +45,7 @@ set(GAME_BACKWARD_INCLUDES
   "shop/ShopPanel.cpp -> ui_motion/barberButtonsPanel.h"
   # A new game also resets the hairstyles and the catalogue, the tool levels and the
   # decorations, and the equipped floor and walls.
-  "persistence/SaveGame.cpp -> shop/HairStyleCata.h"
+  "persistence/newgame.cpp -> shop/HairStyleCata.h"
   "persistence/SaveGameShop.cpp -> barbers/HairCuts.h"
   "persistence/SaveGameShop.cpp -> barbers/tools.h"
   "persistence/SaveGameShop.cpp -> shop/HairStyleCata.h"

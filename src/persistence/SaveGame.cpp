@@ -1,6 +1,5 @@
 #include "persistence/SaveGame.h"
 
-#include "audio/BgMusicManager.h"
 #include "daycycle/GameDifficulty.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/Grade.h"
@@ -9,11 +8,11 @@
 #include "daycycle/playerLVL.h"
 #include "frontend/MainMenu.h"
 #include "persistence/Saves.h"
+#include "persistence/newgame.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "shop/BarberChairManager.h"
 #include "shop/WaitChair.h"
-#include "shop/HairStyleCata.h"
 
 namespace tw {
 
@@ -60,42 +59,6 @@ Routine SaveGame::deleteGame() {
 
 void SaveGame::SaveDayGrade() {
     if (GM) Engine::get().settings().setFloat(SaveDaysGrade, GM->storeGrade_val);
-}
-
-void newgame::awake() {
-    claimSlot();
-    saveGame = object().getComponent<SaveGame>();
-    if (!saveGame) return;
-    auto& store = Engine::get().settings();
-    saveGame->NewGame = store.getInt(saveGame->isNewGame);
-    if (saveGame->NewGame == 0) store.deleteAll();
-}
-
-void newgame::start() { startRoutine(StartTheGame()); }
-
-Routine newgame::StartTheGame() {
-    co_await WaitSeconds{1};
-    if (saveGame && saveGame->NewGame != 0) {
-        LoadGame();
-    } else if (saveGame) {
-        SaveEventScope save(Engine::get().settings());
-        // The store was emptied when this scene's objects were made; wiping it again now would
-        // take what this run has written since (each barber's keys and its first-use marker),
-        // and the next start would take the barbers for new ones.
-        saveGame->resetGameData(false);
-        saveGame->SaveNewGame();
-    }
-    if (bgMusic) {
-        bgMusic->LoadBGManager();
-        bgMusic->Play("GameTheme");
-    }
-}
-
-void newgame::LoadGame() {
-    if (GameManager::GET) GameManager::GET->LoadGameManager();
-    if (MainMenu::GET) MainMenu::GET->LoadMainMenu();
-    if (saveGame) saveGame->LoadGame();
-    if (HairStyleCata::GET) HairStyleCata::GET->StartUP();
 }
 
 }  // namespace tw

@@ -39,22 +39,4 @@ protected:
     }
 };
 
-// Decides at the scene's start whether to load the game or make a new one, and starts the music.
-class newgame : public Component, public InstanceSlot<newgame> {
-public:
-    using InstanceSlot<newgame>::GET;
-    SaveGame* saveGame = nullptr;
-    class BgMusicManager* bgMusic = nullptr;
-
-    Routine StartTheGame();
-    void LoadGame();
-
-protected:
-    void awake() override;
-    void start() override;
-    void onDestroy() override {
-        releaseSlot();
-    }
-};
-
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "persistence/SaveGame.h"
+#include "persistence/newgame.h"
 #include "platform/Scene.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"

@@ -1,0 +1,28 @@
+#pragma once
+// Decides at the scene's start whether to load the game or make a new one, and starts the music.
+#include "platform/Component.h"
+#include "platform/InstanceSlot.h"
+
+namespace tw {
+
+class SaveGame;
+class BgMusicManager;
+
+class newgame : public Component, public InstanceSlot<newgame> {
+public:
+    using InstanceSlot<newgame>::GET;
+    SaveGame* saveGame = nullptr;
+    BgMusicManager* bgMusic = nullptr;
+
+    Routine StartTheGame();
+    void LoadGame();
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override {
+        releaseSlot();
+    }
+};
+
+}  // namespace tw
