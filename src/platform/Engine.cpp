@@ -77,11 +77,17 @@ void Engine::finishSceneLoad() {
         return;
     }
     auto next = std::make_unique<Scene>(name);
-    if (scene_) {
-        scene_->handOverKeptObjects(*next);
-        scene_.reset();
+    std::unique_ptr<Scene> left = std::move(scene_);
+    if (left) {
+        left->handOverKeptObjects(*next);
+        // Value tweens and delayed calls act on what the old scene made; none may run once it
+        // is gone.
+        tweens_.cancelUntargeted();
     }
+    // The new scene is the current one while the old one's last calls run, so nothing they
+    // reach through the engine meets an empty slot.
     scene_ = std::move(next);
+    left.reset();
     it->second(*scene_);
 }
 

@@ -9,8 +9,11 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
     tearingDown_ = true;
-    for (auto& o : objects_)
-        for (auto& c : o->components_) {
+    // By index: a last call may still add an object or a component, which then has its own
+    // last calls in turn.
+    for (size_t i = 0; i < objects_.size(); ++i)
+        for (size_t k = 0; k < objects_[i]->components_.size(); ++k) {
+            Component* c = objects_[i]->components_[k].get();
             if (c->destroyed_) continue;
             if (c->liveEnabled_) {
                 c->liveEnabled_ = false;
@@ -161,6 +164,11 @@ void Scene::runLateUpdates() {
 void Scene::flushDestroyed() {
     while (hasPendingDestroy_) {
         hasPendingDestroy_ = false;
+        // A child given to an object after it was marked goes with it, or it would be left
+        // holding a parent that is gone.
+        for (auto& o : objects_)
+            for (SceneObject* p = o->parent_; p && !o->pendingDestroy_; p = p->parent_)
+                if (p->pendingDestroy_) o->pendingDestroy_ = true;
         std::vector<SceneObject*> dying;
         for (auto& o : objects_)
             if (o->pendingDestroy_) dying.push_back(o.get());

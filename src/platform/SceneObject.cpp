@@ -68,6 +68,9 @@ void SceneObject::propagateActivation(bool becameActive) {
     // Callbacks may add components: walk by index over the ones present now.
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        // A callback that switched the object off again ends its activation there: nothing
+        // after it wakes on an object that is not active.
+        if (becameActive && !activeInHierarchy()) return;
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (becameActive) {

@@ -157,6 +157,11 @@ void Tweens::cancelAll(const SceneObject& obj) {
         if (t.target == &obj) t.done = true;
 }
 
+void Tweens::cancelUntargeted() {
+    for (auto& t : tweens_)
+        if (!t.target) t.done = true;
+}
+
 bool Tweens::isTweening(const SceneObject& obj) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [&](const Tween& t) { return !t.done && t.target == &obj; });

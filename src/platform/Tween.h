@@ -71,6 +71,9 @@ public:
     void resume(int id);
     void cancel(int id);
     void cancelAll(const SceneObject& obj);
+    // Ends the tweens that drive no object (values and delayed calls). Their actions reach into
+    // the scene that started them, so a scene load ends them with that scene.
+    void cancelUntargeted();
     bool isActive(int id) const;
     bool isPaused(int id) const;
     bool isTweening(const SceneObject& obj) const;
