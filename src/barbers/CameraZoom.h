@@ -23,13 +23,16 @@ public:
     Ease easeIN = Ease::InOutCirc;
     Ease easeOut = Ease::InOutQuad;
     GameManager* GM = nullptr;
-    float CamZ = 10.5f;
+    // Half the height of the playing shop's view, before `sizeScale`; the barber buttons are
+    // placed under the barbers as this view shows them.
+    static constexpr float kPlayViewSize = 10.5f;
+    float CamZ = kPlayViewSize;
     SceneObject* newcam = nullptr;  // its z is the orthographic size
     SceneObject* oldcam = nullptr;  // the rig that moves to a view's position
 
     void MoveCam_toMainMenu() { move(6, Target[0], easeOut); }
     void MoveCam_toBarberShopUpgrade() { move(10, Target[1], easeOut); }
-    void MoveCam_toBarberShopPlay() { move(10.5f, Target[2], easeOut); }
+    void MoveCam_toBarberShopPlay() { move(kPlayViewSize, Target[2], easeOut); }
     void MoveCam_toBS1() { moveToChair(1); }
     void MoveCam_toBS2() { moveToChair(2); }
     void MoveCam_toBS3() { moveToChair(3); }

@@ -15,7 +15,10 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "barbers/Barber.h"
+#include "barbers/barberPool.h"
 #include "scenes/ShopScene.h"
+#include "shop/BarberChairManager.h"
 
 using namespace tw;
 
@@ -104,6 +107,21 @@ protected:
         std::string why = engine->ui().tap(engine->scene(), address);
         ASSERT_TRUE(why.empty()) << why;
     }
+    // Each barber's button lies under him: the middle of the button within `slack` canvas units
+    // of where he stands, so no button sits under a neighbour.
+    void expectButtonsUnderTheirBarbers(const char* screen, float slack) {
+        auto* pool = engine->scene().findObjectOfType<barberPool>();
+        auto* chairs = engine->scene().findObjectOfType<BarberChairManager>();
+        ASSERT_TRUE(pool && chairs);
+        for (int n = 1; n <= 3; ++n) {
+            SceneObject* card = chairs->station(n)->BarberBTN_obj;
+            ASSERT_TRUE(card);
+            Rect r = card->getComponent<RectTransform>()->canvasRect();
+            float standsAt = engine->worldToCanvas(pool->Barber_pos[static_cast<size_t>(n - 1)]).x;
+            EXPECT_NEAR(r.center().x, standsAt, slack) << screen << ": the button of barber " << n;
+            EXPECT_LT(r.w, 160) << screen << ": the button of barber " << n << " is wider than the stations are apart";
+        }
+    }
     void expectTidy(const char* screen) {
         int reachable = 0;
         for (const std::string& f : buttonFaults(*engine, reachable)) ADD_FAILURE() << screen << ": " << f;
@@ -121,9 +139,11 @@ TEST_P(ScreenShape, EveryVisibleButtonIsWhollyOnScreenAndUncovered) {
     ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
     seconds(1.5);
     expectTidy("upgrade shop");
+    expectButtonsUnderTheirBarbers("upgrade shop", 40);
     ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
     seconds(12);
     expectTidy("open shop");
+    expectButtonsUnderTheirBarbers("open shop", 2);
     ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_Barber"));
     seconds(6);
     ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_Barber"));

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "barbers/Barber.h"
+#include "barbers/CameraZoom.h"
 #include "customers/getCustomer.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
+#include "platform/Ui.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
@@ -88,6 +90,14 @@ void buildStoreFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     storeStuff.setActive(false);
 }
 
+// Canvas units from the middle of the screen to where barber n stands in the playing shop's view.
+float barberUnderX(const ShopBuild& b, int n) {
+    SceneData bcData = b.shop.at("barberChairs");
+    float art = bcData.at("positions").at(static_cast<size_t>(n - 1)).vec2().x + bcData.number("barberOffsetX");
+    float unitsPerWorld = kCanvasHeight / (2 * CameraZoom::kPlayViewSize * b.zoom->sizeScale);
+    return (art * b.worldScale - b.zoom->Target[2].x) * unitsPerWorld;
+}
+
 void buildBarberButton(ShopBuild& b, const SceneData& L, SceneObject& panel, int n) {
     static const char* const names[3] = {"Arthur", "Lerato", "Edwil"};
     Barber& barber = *b.chairs->station(n);
@@ -100,9 +110,11 @@ void buildBarberButton(ShopBuild& b, const SceneData& L, SceneObject& panel, int
     barber.Complete_spr = "sprites/ui/state_complete.svg";
     barber.Busy_spr = "sprites/ui/state_busy.svg";
     barber.requestIMG_img = b.requestPicture;
-    // The layout's "BarberButton" entry places the first button; "step" goes to the next.
+    // Each button sits under its barber as the playing shop's view shows him: the layout's
+    // "BarberButton" entry gives its size and height, the barber's spot its distance from the
+    // middle of the screen, which the world view and the interface share at every screen shape.
     ui::Placement at = ui::placement(L.at("BarberButton"));
-    at.pos = at.pos + L.at("BarberButton").at("step").vec2() * static_cast<float>(n - 1);
+    at.pos.x += barberUnderX(b, n);
     SceneObject& slot = ui::rect(panel, "BarberButton" + std::to_string(n), at);
     barber.BarberBTN_obj = &slot;
     addButtonAnimations(slot);
