@@ -297,9 +297,8 @@ void Engine::drawWorld(Graphics& g) {
             if (!t) continue;
             Vec2 ts = g.textureSize(t);
             Vec2 at = toOut(wt.object().worldPosition());
-            float k = 1;
-            if (wt.maxWidth > 0 && ts.x > wt.maxWidth * ppu) k = wt.maxWidth * ppu / ts.x;
-            g.draw(t, {0, 0, ts.x, ts.y}, {at.x - ts.x * k / 2, at.y - ts.y * k / 2, ts.x * k, ts.y * k},
+            Vec2 k = wt.fitScale(ts.x / ppu);
+            g.draw(t, {0, 0, ts.x, ts.y}, {at.x - ts.x * k.x / 2, at.y - ts.y * k.y / 2, ts.x * k.x, ts.y * k.y},
                    {1, 1, 1, wt.color.a});
         } else {
             ParticleBurst& pb = *it.burst;

@@ -18,6 +18,14 @@ void Camera::onDestroy() {
     if (main == this) main = nullptr;
 }
 
+Vec2 WorldText::fitScale(float width) const {
+    if (maxWidth <= 0 || width <= maxWidth) return {1, 1};
+    float fit = maxWidth / width;
+    if (fit >= kNarrowest) return {fit, 1};
+    float smaller = fit / kNarrowest;
+    return {kNarrowest * smaller, smaller};
+}
+
 void ParticleBurst::emit(int count) {
     auto& rnd = Engine::get().random();
     Vec3 origin = object().worldPosition();

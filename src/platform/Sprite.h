@@ -39,6 +39,12 @@ public:
     float maxWidth = 0;  // world units; a longer text is drawn narrower and lower to fit
     float outline = 0;   // world units; an outline keeps a text readable over any scenery
     Color outlineColor = Color::hex(0x173536);
+
+    // The horizontal and vertical scale that fits a text `width` wide (world units, as drawn
+    // at `size`) into `maxWidth`: narrowed first, as interface labels are, down to
+    // `kNarrowest`, and only then made smaller as a whole, so letters keep their height.
+    static constexpr float kNarrowest = 0.75f;
+    Vec2 fitScale(float width) const;
 };
 
 // Sorts every sprite below it as one block at its own layer and order, so that a person made

@@ -9,11 +9,16 @@
 #include <string>
 
 #include "TestEngine.h"
+#include "barbers/CameraZoom.h"
+#include "frontend/setLanguage.h"
+#include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 #include "platform/Ui.h"
 #include "scenes/ShopScene.h"
 #include "scenes/UiFactory.h"
+#include "ui_motion/TWcolors.h"
 
 using namespace tw;
 
@@ -49,12 +54,14 @@ const std::map<std::string, Color>& faceColours() {
         {"sprites/ui/speech_bubble.svg", Color::hex(0xfbf0d9)},
         {"sprites/ui/shop_card.svg", Color::hex(0xfff8ea)},
         {"sprites/ui/tab_button.svg", Color::hex(0xffffff)},
+        {"sprites/shop/door_mat.svg", Color::hex(0xb98d55)},
     };
     return kFaces;
 }
 
 // What a label is drawn on: the nearest picture behind it, on its own object or above it.
 // Empty when the label sits straight on the shop or nothing is known of the picture.
+// (Written for world texts too, through `backdropOfWorldText`.)
 struct Backdrop {
     bool known = false;
     Color colour;
@@ -127,6 +134,93 @@ TEST_F(ReadableText, EveryLabelStandsOutFromWhatItIsWrittenOn) {
             << o.name << " on " << back.what << " (" << (large ? "large" : "body") << " text)";
     }
     EXPECT_GT(checked, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// What a text in the world is written on: the sprite it hangs from, or for the door mat's word
+// the mat it is painted over.
+Backdrop backdropOfWorldText(const WorldText& wt) {
+    const SceneObject& o = wt.object();
+    if (o.name == "DoorMatText") return {true, faceColours().at("sprites/shop/door_mat.svg"), "the door mat"};
+    if (const SceneObject* p = o.parent())
+        if (auto* sr = p->getComponent<SpriteRenderer>()) {
+            auto it = faceColours().find(sr->sprite);
+            if (it != faceColours().end()) return {true, it->second, sr->sprite};
+            return {false, {}, sr->sprite};
+        }
+    return {false, {}, "the shop behind"};
+}
+
+// Every text a world label can show in one language, with the colours it is shown in.
+struct WorldWords {
+    std::vector<std::string> texts;
+    std::vector<Color> colours;
+};
+
+bool worldWordsOf(const WorldText& wt, const Words& w, WorldWords& out) {
+    const std::string& name = wt.object().name;
+    if (name == "SpeechText") out = {{w.next, w.attention, w.complete}, {wt.color}};
+    else if (name == "DoorMatText") out = {{w.welcome_txt}, {wt.color}};
+    else if (name == "FloatingPayment") out = {{"+9,999", "-999"}, {TWcolors::MoneyGood_color, TWcolors::MoneyBad_color}};
+    else if (name == "FloatingTip") out = {{"+999 Tip"}, {TWcolors::MoneyGood_color}};
+    else return false;
+    return true;
+}
+
+// World texts are measured as the playing shop's view draws them, in canvas units: that view is
+// the farthest the camera gets from the chairs and the door while the day runs.
+TEST(ReadableWorldText, EveryWordInTheShopReadsInEveryLanguage) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.frames(2);
+    ASSERT_TRUE(t.engine.graphics());
+    std::vector<Words> tables;
+    std::string error;
+    ASSERT_TRUE(setLanguage::loadTables(tables, error)) << error;
+    auto* zoom = t.engine.scene().findObjectOfType<CameraZoom>();
+    ASSERT_TRUE(zoom);
+    const float unitsPerWorld = kCanvasHeight / (2 * CameraZoom::kPlayViewSize * zoom->sizeScale);
+    int checked = 0;
+    for (WorldText* wt : t.engine.scene().findObjectsOfType<WorldText>(true)) {
+        const SceneObject& o = wt->object();
+        float scale = std::abs(o.worldScale().y);
+        Backdrop back = backdropOfWorldText(*wt);
+        bool outlined = wt->outline * scale * unitsPerWorld >= 1.5f;
+        if (outlined) back = {true, wt->outlineColor, "its outline"};
+        if (!back.known) {
+            ADD_FAILURE() << o.name << " is written on " << back.what
+                          << ", whose colour this test does not know: add it, or give the text an outline";
+            continue;
+        }
+        for (size_t lang = 0; lang < tables.size(); ++lang) {
+            WorldWords words;
+            if (!worldWordsOf(*wt, tables[lang], words)) {
+                ADD_FAILURE() << o.name << ": this test does not know which words it shows";
+                break;
+            }
+            TextStyle st;
+            st.pixelSize = wt->size * scale * unitsPerWorld;
+            st.bold = wt->bold;
+            for (const std::string& text : words.texts) {
+                ++checked;
+                float width = t.engine.graphics()->measureText(text, st).x;
+                Vec2 fit = wt->fitScale(width / unitsPerWorld);
+                EXPECT_GE(st.pixelSize * fit.y, ui::kTextFloor)
+                    << o.name << " \"" << text << "\" (" << tables[lang].gamelanguage << ") is drawn "
+                    << st.pixelSize * fit.y << " units high";
+            }
+            if (lang > 0) continue;
+            bool large = st.pixelSize >= 24 || (wt->bold && st.pixelSize >= 19);
+            for (Color c : words.colours)
+                EXPECT_GE(contrast(c, back.colour), large ? 3.0 : 4.5) << o.name << " on " << back.what;
+        }
+    }
+    // Three bubbles, the mat and the two money texts of each chair.
+    EXPECT_GE(checked, 7 * (3 * 3 + 1 + 3 * 3));
 }
 
 }  // namespace
