@@ -15,6 +15,9 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGame.cpp -> daycycle/playerLVL.h"
   "persistence/SaveGame.cpp -> frontend/MainMenu.h"
   "persistence/newgame.cpp -> daycycle/GameManager.h"
+  # The reset ends on the main menu with its confirmation panel closed.
+  "persistence/SaveGame.cpp -> frontend/resetGamePanel.h"
+  "persistence/SaveGame.cpp -> shop/UpgradeShop.h"
   "persistence/newgame.cpp -> frontend/MainMenu.h"
   # An unlocked barber chair brings its barber; the registry answers whether a station is zoomed in.
   "shop/BarberChairManager.cpp -> barbers/Barber.h"
@@ -51,7 +54,8 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGameShop.cpp -> shop/HairStyleCata.h"
   "persistence/SaveGameShop.cpp -> shop/ItemManager.h"
   "persistence/SaveGameShop.cpp -> shop/Tool_Shop.h"
-  "persistence/SaveGameShop.cpp -> shop/UpgradeShop.h"
+  "persistence/SaveGameShop.cpp -> shop/AdRandomHairStyle.h"
+  "persistence/SaveGameShop.cpp -> shop/HairStyle_achiev.h"
   "persistence/SaveGameShop.cpp -> shop/shopItem.h"
   "persistence/SaveGameShop.cpp -> shop/shopManager.h"
   # The catalogue, its slots and the reward box read the hairstyle list, which the haircuts own.
@@ -87,6 +91,7 @@ set(GAME_BACKWARD_INCLUDES
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
   # The play buttons open the day: the manager, the spawner, the stations and the camera.
   "frontend/MainMenu.cpp -> barbers/Barber.h"
+  "frontend/MainMenu.cpp -> barbers/BarberEvents.h"
   "frontend/MainMenu.cpp -> barbers/CameraZoom.h"
   "frontend/MainMenu.cpp -> customers/CustomerSpwner.h"
   "frontend/MainMenu.cpp -> daycycle/GameEvents.h"
@@ -94,6 +99,11 @@ set(GAME_BACKWARD_INCLUDES
   "frontend/MainMenu.cpp -> daycycle/PlayerDays.h"
   "frontend/MainMenu.cpp -> daycycle/ZAR.h"
   "frontend/MainMenu.cpp -> daycycle/doorSignRotate.h"
+  # The camera drifts behind the menu only while the shop is on the main menu.
+  "frontend/MainMenuCamMove.cpp -> daycycle/GameManager.h"
+  # A confirmed reset sets the barbers back to level 1 and takes them off their stations.
+  "frontend/resetGamePanel.cpp -> barbers/BarberEvents.h"
+  "frontend/resetGamePanel.cpp -> daycycle/GameEvents.h"
   # Closing the shop resets the stations and stops the spawner, in the day's order.
   "daycycle/GameManager.cpp -> barbers/Barber.h"
   "daycycle/GameManager.cpp -> barbers/CameraZoom.h"

@@ -18,6 +18,11 @@ void warningMessage::Move_IN() {
     tw.cancelAll(panel);
     tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f);
     tw.scale(panel, {1, 1, 1}, kPanelSeconds).setEase(Ease::OutBack);
+    if (dim_obj) {
+        dim_obj->setActive(true);
+        tw.cancelAll(*dim_obj);
+        tw.alpha(*dim_obj, 1, kPanelSeconds).setFrom(0.0f);
+    }
     if (headerText_TMP) headerText_TMP->text = currentWords().warning_txt;
     if (bodyText_TMP) bodyText_TMP->text = currentWords().warningBox_txt;
 }
@@ -32,6 +37,11 @@ void warningMessage::Move_OUT() {
         panel.setActive(false);
     });
     tw.alpha(panel, 0, kPanelSeconds).setFrom(1.0f);
+    if (dim_obj && dim_obj->activeSelf()) {
+        SceneObject& dim = *dim_obj;
+        tw.cancelAll(dim);
+        tw.alpha(dim, 0, kPanelSeconds).setOnComplete([&dim] { dim.setActive(false); });
+    }
 }
 
 void warningMessage::ResetPanel_moveToReset() {

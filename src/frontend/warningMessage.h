@@ -14,6 +14,8 @@ public:
     SceneObject* _gameObject_obj = nullptr;
     TextLabel* headerText_TMP = nullptr;
     TextLabel* bodyText_TMP = nullptr;
+    // The dimmed screen behind the panel: shown and faded with it, never scaled.
+    SceneObject* dim_obj = nullptr;
 
     void Move_IN();
     void Move_OUT();

@@ -3,17 +3,19 @@
 #include "barbers/HairCuts.h"
 #include "barbers/tools.h"
 #include "persistence/SaveGame.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "shop/AdRandomHairStyle.h"
 #include "shop/HairStyleCata.h"
+#include "shop/HairStyle_achiev.h"
 #include "shop/ItemManager.h"
 #include "shop/Tool_Shop.h"
-#include "shop/UpgradeShop.h"
 #include "shop/shopItem.h"
 #include "shop/shopManager.h"
 
 namespace tw {
 
 void SaveGame::ResetHairStyles() {
-    if (UpgradeShop::GET) UpgradeShop::GET->HairStyleCollection_val = 2;
     if (HairStyleCata::GET) HairStyleCata::GET->ResetSlots();
     if (!HairCuts::GET) return;
     auto& list = HairCuts::GET->hairstyles;
@@ -25,6 +27,12 @@ void SaveGame::ResetHairStyles() {
     // Every new shop starts with a few bonus hairstyles.
     for (int id : kBonusHairStyles)
         if (HairStyle* s = HairCuts::GET->style(id)) s->UnlockItem();
+    // The reward hairstyles and the advert count are not written again (the wipe took their
+    // keys); the running game forgets them too, so it does not show or write back the old ones.
+    if (!Engine::get().hasScene()) return;
+    Scene& scene = Engine::get().scene();
+    for (HairStyle_achiev* a : scene.findObjectsOfType<HairStyle_achiev>(true)) a->isHairStyleUnlocked = false;
+    if (auto* box = scene.findObjectOfType<AdRandomHairStyle>(true)) box->currentAdsPlayed = 0;
 }
 
 void SaveGame::ResetTools() {
@@ -34,7 +42,6 @@ void SaveGame::ResetTools() {
 }
 
 void SaveGame::ResetShopItems() {
-    if (UpgradeShop::GET) UpgradeShop::GET->ShopCollection_val = 0;
     shopManager* m = shopManager::GET;
     if (!m) return;
     if (m->floorManager) m->floorManager->ResetItem();

@@ -4,6 +4,7 @@
 #include "daycycle/GameManager.h"
 #include "frontend/MainMenu.h"
 #include "persistence/SaveGame.h"
+#include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "shop/HairStyleCata.h"
@@ -16,7 +17,14 @@ void newgame::awake() {
     if (!saveGame) return;
     auto& store = Engine::get().settings();
     saveGame->NewGame = store.getInt(saveGame->isNewGame);
-    if (saveGame->NewGame == 0) store.deleteAll();
+    if (saveGame->NewGame != 0) return;
+    // No game yet: whatever the store holds is left over, except the agreement the intro took
+    // moments ago on a brand-new install; wiping that would ask the age again at the next start.
+    SaveEventScope save(store);
+    const bool agreed = store.hasKey(keys::AgreementCheck);
+    const std::string agreement = store.getString(keys::AgreementCheck);
+    store.deleteAll();
+    if (agreed) store.setString(keys::AgreementCheck, agreement);
 }
 
 void newgame::start() { startRoutine(StartTheGame()); }

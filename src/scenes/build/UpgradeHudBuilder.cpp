@@ -81,10 +81,12 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     b.gm->gameMode_LeftBTN_obj = modeSel.left.obj;
     b.gm->gameMode_RightBTN_obj = modeSel.right.obj;
 
-    // The settings panel comes with the main menu's settings; until then its button waits unseen.
     auto settings = ui::iconButton(hud, "Setting_btn", {1, 0.5f}, {-350, 0}, 72, "sprites/ui/button_round.svg",
                                    "sprites/ui/icon_settings.svg");
-    settings.obj->setActive(false);
+    settings.button->onClick = [] {
+        if (MainMenu::GET) MainMenu::GET->BTN_Call_Settings_upgradeshop();
+    };
+    settings.button->address = "MainMenu.BTN_Call_Settings_upgradeshop";
     up.Setting_btn = settings.button;
     auto home = ui::iconButton(hud, "Mainmenu_btn", {1, 0.5f}, {-270, 0}, 72, "sprites/ui/button_round.svg",
                                "sprites/ui/icon_home.svg");

@@ -1,0 +1,97 @@
+#include "frontend/resetGamePanel.h"
+
+#include "audio/SoundEffectsManager.h"
+#include "barbers/BarberEvents.h"
+#include "daycycle/GameEvents.h"
+#include "frontend/LoadingScreen.h"
+#include "frontend/MainMenu.h"
+#include "frontend/setLanguage.h"
+#include "persistence/SaveGame.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "ui_motion/UiSpeed.h"
+
+namespace tw {
+
+void resetGamePanel::start() {
+    claimSlot();
+    if (_gameObject) _gameObject->setActive(false);
+    if (dim_obj) dim_obj->setActive(false);
+}
+
+void resetGamePanel::showBusy(bool busy) {
+    if (resetAnimePanel_obj) resetAnimePanel_obj->setActive(busy);
+    if (resetBTNPanel_obj) resetBTNPanel_obj->setActive(!busy);
+}
+
+void resetGamePanel::BTN_Reset() {
+    playSfx("click_sfx");
+    ResetPanel_moveIn();
+    if (MainMenu::GET) MainMenu::GET->SettingsTab_MoveOut();
+}
+
+void resetGamePanel::ResetPanel_moveIn() {
+    const Words& w = currentWords();
+    if (resetHeader_TMP) resetHeader_TMP->text = w.reset;
+    if (resetSubHeader_TMP) resetSubHeader_TMP->text = w.resetText;
+    if (resetContinueBTN_TMP) resetContinueBTN_TMP->text = w.yes_txt;
+    if (resetCancelBTN_TMP) resetCancelBTN_TMP->text = w.no_txt;
+    if (resetAnime_TMP) resetAnime_TMP->text = w.busy;
+    if (!_gameObject) return;
+    SceneObject& panel = *_gameObject;
+    auto& tw = Engine::get().tweens();
+    panel.setActive(true);
+    showBusy(false);
+    tw.cancelAll(panel);
+    tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f);
+    tw.scale(panel, {1, 1, 1}, kPanelSeconds).setEase(Ease::OutBack);
+    if (dim_obj) {
+        dim_obj->setActive(true);
+        tw.cancelAll(*dim_obj);
+        tw.alpha(*dim_obj, 1, kPanelSeconds).setFrom(0.0f);
+    }
+}
+
+void resetGamePanel::BTN_BackReset() {
+    playSfx("back_sfx");
+    ResetPanel_moveOut();
+    if (MainMenu::GET) MainMenu::GET->SettingsTab_MoveIn();
+    showBusy(false);
+}
+
+void resetGamePanel::ResetPanel_moveOut() {
+    if (!_gameObject) return;
+    SceneObject& panel = *_gameObject;
+    auto& tw = Engine::get().tweens();
+    tw.cancelAll(panel);
+    tw.scale(panel, {0, 0, 1}, kPanelSeconds).setEase(Ease::InBack).setOnComplete([&panel] {
+        panel.setActive(false);
+    });
+    tw.alpha(panel, 0, kPanelSeconds).setFrom(1.0f);
+    if (dim_obj && dim_obj->activeSelf()) {
+        SceneObject& dim = *dim_obj;
+        tw.cancelAll(dim);
+        tw.alpha(dim, 0, kPanelSeconds).setOnComplete([&dim] { dim.setActive(false); });
+    }
+}
+
+void resetGamePanel::ResetPanel_moveToReset() {
+    if (_gameObject) Engine::get().tweens().scale(*_gameObject, {1, 0.3f, 1}, kPanelSeconds);
+}
+
+void resetGamePanel::BTN_ResetGame() {
+    SaveGame* save = SaveGame::GET;
+    // Pressed again while the reset runs (the buttons are gone, but a queued tap may land).
+    if (save && save->resetPending()) return;
+    ResetPanel_moveToReset();
+    showBusy(true);
+    if (LoadingScreen::ls) LoadingScreen::ls->Move(true);
+    // Started first: its save event takes in everything the reset writes from here on.
+    if (save) save->startRoutine(save->deleteGame());
+    if (GameEvents::current) GameEvents::current->ResetGame();
+    if (BarberEvents::be) BarberEvents::be->RemoveBarbers();
+    if (MainMenu::GET) MainMenu::GET->startRoutine(MainMenu::GET->LoadData());
+}
+
+}  // namespace tw
