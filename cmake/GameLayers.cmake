@@ -46,6 +46,7 @@ set(GAME_BACKWARD_INCLUDES
   "shop/ShopPanel.cpp -> frontend/setLanguage.h"
   "shop/ShopPanel.cpp -> ui_motion/GUITween.h"
   "shop/ShopPanel.cpp -> ui_motion/barberButtonsPanel.h"
+  "shop/ShopPanel.cpp -> ui_motion/sideButtonsMove.h"
   # A new game also resets the hairstyles and the catalogue, the tool levels and the
   # decorations, and the equipped floor and walls.
   "persistence/newgame.cpp -> shop/HairStyleCata.h"
@@ -89,6 +90,11 @@ set(GAME_BACKWARD_INCLUDES
   "shop/shopItem.cpp -> ui_motion/UIParticleBurst.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
+  # A station's pulse rests while the station has nothing to ask of the player.
+  "ui_motion/objectScaleAnime.cpp -> daycycle/GameManager.h"
+  "ui_motion/objectScaleAnime.cpp -> barbers/Barber.h"
+  # A customer's cape and hair follow the customer's own drawing order.
+  "ui_motion/obj_sortingOrder.cpp -> customers/Customerbehavior.h"
   # The play buttons open the day: the manager, the spawner, the stations and the camera.
   "frontend/MainMenu.cpp -> barbers/Barber.h"
   "frontend/MainMenu.cpp -> barbers/BarberEvents.h"

@@ -30,6 +30,7 @@
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
 #include "ui_motion/barberButtonsPanel.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 
@@ -311,6 +312,7 @@ void Barber::BTN_CallBarberMenu() {
     playSfx("click_sfx");
     m->BarberMenu_MoveIN();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
 }
 
 void Barber::ResetBarber() {

@@ -11,6 +11,7 @@
 #include "shop/UpgradeShop.h"
 #include "ui_motion/StrechTextOBJ.h"
 #include "ui_motion/barberButtonsPanel.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 
@@ -61,6 +62,7 @@ void barberMenu::BarberMenu_MoveOUT() {
     tw.moveX(p, hiddenX, GameManager::SpeedUI).setOnComplete([this] { Hide_panel(); });
     tw.alpha(p, 0, GameManager::SpeedUI).setFrom(1.0f);
     if (GameManager::GET) GameManager::GET->HideBlur();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_IN();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
 }
 

@@ -20,6 +20,7 @@
 #include "shop/UpgradeShop.h"
 #include "ui_motion/GUITween.h"
 #include "ui_motion/barberButtonsPanel.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 
@@ -90,6 +91,7 @@ void MainMenu::BTN_StartGame() {
         StartDay();
         playSfx("play_sfx");
         if (gm->doorSign) gm->doorSign->callSign();
+        if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
         showExitButton(false);
     } else if (gm->barState == BarSates::MainMenu) {
         CallUpgradeShop();
@@ -114,6 +116,7 @@ void MainMenu::CallUpgradeShop() {
     if (!GameManager::GET) return;
     GameManager::GET->barState = BarSates::Barbershop_Upgrade;
     UPgradeUI_MoveIn();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_IN();
     showExitButton(true);
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
     if (UpgradeShop::GET && UpgradeShop::GET->UPgradeUI_GUI_OBJ) UpgradeShop::GET->UPgradeUI_GUI_OBJ->setActive(true);
@@ -129,6 +132,7 @@ void MainMenu::BTN_Call_Settings() {
     MainMenuTab_MoveOut();
     SettingsTab_MoveIn();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
     showExitButton(false);
 }
 
@@ -140,6 +144,7 @@ void MainMenu::BTN_Call_Settings_upgradeshop() {
     // Shown again at once, so its fade starts over behind the tab.
     if (gm) gm->ShowBlur();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
     showExitButton(false);
     // The shop's buttons wait until the tab has slid away again (Hide_SettingsTab).
     if (UpgradeShop::GET) UpgradeShop::GET->DisableButtons();
@@ -150,6 +155,7 @@ void MainMenu::BTN_Back_Settings() {
     auto* gm = GameManager::GET;
     if (gm && gm->barState == BarSates::Barbershop_Upgrade) {
         gm->HideBlur();
+        if (sideButtonsMove::GET) sideButtonsMove::GET->Move_IN();
         showExitButton(true);
         if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_IN();
     } else if (gm && gm->barState == BarSates::MainMenu) {
@@ -176,6 +182,7 @@ void MainMenu::BTN_ToMainMenu() {
 void MainMenu::leaveUpgradeView() {
     UPgradeUI_MoveOut();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
     showExitButton(false);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Sprite.h"
 #include "scenes/SceneData.h"
 #include "ui_motion/PersonPose.h"
+#include "ui_motion/obj_sortingOrder.h"
 
 namespace tw {
 namespace {
@@ -153,6 +154,24 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
     for (const char* piece : {"torso", "arm_front", "arm_back", "leg_front", "leg_back", "legs_sit", "legs_sit_barber"})
         clothes[piece] = strings(c.at(piece));
     std::string cape = c.string("cape"), shadow = c.string("shadow");
+    // Pieces drawn at a fixed step above another piece: the cape over the clothes, the hair
+    // over the head.
+    struct Follower {
+        std::string part, follows;
+        int amount;
+    };
+    std::vector<Follower> followers;
+    SceneData fol = rig.at("customer").at("sortingFollowers");
+    for (auto& [part, v] : fol.json().items()) {
+        Follower f{part, fol.at(part).string("follows"), fol.at(part).at("amount").integer()};
+        bool found = false, foundFollowed = false;
+        for (auto& p : parts) {
+            found |= p.name == f.part && p.drawn;
+            foundFollowed |= p.name == f.follows && p.drawn;
+        }
+        if (!found || !foundFollowed) fol.at(part).fail("names a part that is not drawn");
+        followers.push_back(f);
+    }
     SceneData hs = c.at("hair_start");
     std::string hairS = hs.string("Small"), hairM = hs.string("Medium"), hairL = hs.string("Large");
     int sets = rig.at("customer").at("sets").integer();
@@ -185,6 +204,11 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
         sprite("hair", hairS);
         for (const char* hidden : {"tool", "tool_back", "beard", "eyes_closed"})
             if (made.count(hidden)) made[hidden]->setActive(false);
+        for (const Follower& f : followers) {
+            auto& follow = made[f.part]->addComponent<obj_sortingOrder>();
+            follow.CusSpriteRenderer = renderers[f.follows];
+            follow.amount = f.amount;
+        }
 
         auto& creator = root.addComponent<customerCreator>();
         creator.baseHeads = heads;

@@ -10,6 +10,7 @@
 #include "shop/UpgradeShop.h"
 #include "ui_motion/GUITween.h"
 #include "ui_motion/barberButtonsPanel.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 
@@ -34,12 +35,14 @@ void ShopPanel::BTN_CallShop() {
     playSfx("click_sfx");
     ShopUI_MoveIn();
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_OUT();
     if (GUITween* exit = exitButton()) exit->Move_IN(false);
 }
 
 void ShopPanel::BTN_CloseShop() {
     ShopUI_closeUI_MoveOut();
     if (GameManager::GET) GameManager::GET->HideBlur();
+    if (sideButtonsMove::GET) sideButtonsMove::GET->Move_IN();
     if (GUITween* exit = exitButton()) exit->Move_IN(true);
     // While the catalogue is still sliding out the barber buttons stay away.
     if (!(UpgradeShop::GET && UpgradeShop::GET->isCatalogOpen) && barberButtonsPanel::GET)

@@ -14,23 +14,7 @@ void StrechTextOBJ::start() {
 }
 
 void StrechTextOBJ::FirstBouc() {
-    Engine::get().tweens().cancelAll(object());
-    step(1);
-}
-
-void StrechTextOBJ::step(int n) {
-    static const Vec3 kScales[4] = {{1.2f, 0.7f, 1}, {1, 1, 1}, {0.7f, 1.2f, 1}, {1, 1, 1}};
-    static const Ease kEases[4] = {Ease::OutCirc, Ease::InCirc, Ease::OutCirc, Ease::InCirc};
-    if (text) {
-        if (n < 4) {
-            text->color = Engine::get().random().range(1, 3) == 1 ? TWcolors::Yellow1_color
-                                                                  : TWcolors::Yellow2_color;
-        } else {
-            text->color = BaseColor;
-        }
-    }
-    auto t = Engine::get().tweens().scale(object(), kScales[n - 1], speed).setEase(kEases[n - 1]);
-    if (n < 4) t.setOnComplete([this, n] { step(n + 1); });
+    bounce_.play(object(), kRows, speed, BounceChain::Flash::Yellow, text, BaseColor);
 }
 
 Routine StrechTextOBJ::flashRed() {

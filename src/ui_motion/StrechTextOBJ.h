@@ -3,6 +3,7 @@
 // refused action.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "ui_motion/BounceChain.h"
 
 namespace tw {
 
@@ -11,10 +12,13 @@ class UIImage;
 
 class StrechTextOBJ : public Component {
 public:
+    UIImage* Button_img = nullptr;  // found on the same object; tinted by the red flash when there is no text
     float speed = 0.05f;
     Color BaseColor = Color::hex(0x2b2420);
     TextLabel* text = nullptr;
-    UIImage* Button_img = nullptr;  // found on the same object; tinted by the red flash when there is no text
+
+    // The four rows of the bounce; `RotateBTN` plays the same rows without colours.
+    static constexpr BounceChain::Rows kRows{{{1.2f, 0.7f, 1}, {1, 1, 1}, {0.7f, 1.2f, 1}, {1, 1, 1}}};
 
     void FirstBouc();
     // A timed routine: the caller starts it.
@@ -24,7 +28,7 @@ protected:
     void start() override;
 
 private:
-    void step(int n);
+    BounceChain bounce_;
 };
 
 }  // namespace tw

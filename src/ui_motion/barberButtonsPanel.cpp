@@ -14,15 +14,16 @@ void barberButtonsPanel::awake() {
 
 void barberButtonsPanel::Move_IN() {
     if (!GM) GM = GameManager::GET;
-    // Coming back to the barber buttons always closes the cutting menu.
+    if (_gameObject_obj) {
+        SceneObject& p = *_gameObject_obj;
+        auto& tw = Engine::get().tweens();
+        tw.cancelAll(p);
+        p.setActive(true);
+        tw.moveY(p, shownY, GameManager::SpeedUI).setEase(Ease::OutQuad);
+        tw.alpha(p, 1, GameManager::SpeedUI).setFrom(0.0f);
+    }
+    // The barber buttons and the cutting menu never show together.
     if (GM) GM->BarberMenu_MoveOut();
-    if (!_gameObject_obj) return;
-    SceneObject& p = *_gameObject_obj;
-    p.setActive(true);
-    auto& tw = Engine::get().tweens();
-    tw.cancelAll(p);
-    tw.moveY(p, shownY, GameManager::SpeedUI).setEase(Ease::OutQuad);
-    tw.alpha(p, 1, GameManager::SpeedUI);
 }
 
 void barberButtonsPanel::Move_OUT() {
@@ -32,8 +33,8 @@ void barberButtonsPanel::Move_OUT() {
     SceneObject& p = *_gameObject_obj;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(p);
-    tw.moveY(p, hiddenY, GameManager::SpeedUI).setEase(Ease::InQuad);
-    tw.alpha(p, 0, GameManager::SpeedUI);
+    tw.moveY(p, hiddenY, GameManager::SpeedUI).setEase(Ease::InQuad).setOnComplete([&p] { p.setActive(false); });
+    tw.alpha(p, 0, GameManager::SpeedUI).setFrom(1.0f);
 }
 
 }  // namespace tw

@@ -1,28 +1,24 @@
 #include "ui_motion/ojectBounce.h"
 
-#include "ui_motion/TWcolors.h"
-#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "ui_motion/EKey.h"
 
 namespace tw {
 
-void ojectBounce::FirstBouc() {
-    Engine::get().tweens().cancelAll(object());
-    step(1);
+void ojectBounce::start() {
+    if (!Button_img) Button_img = object().getComponent<UIImage>();
 }
 
-void ojectBounce::step(int n) {
-    Vec3 to = n == 1 ? secondBounce : n < 4 ? thridBounce : Vec3{1, 1, 1};
-    Ease e = n % 2 == 1 ? Ease::OutCirc : Ease::InCirc;
-    if (Text) {
-        if (n < 4)
-            Text->color = Engine::get().random().range(1, 3) == 1 ? TWcolors::white_color : TWcolors::Yellow1_color;
-        else
-            Text->color = BaseColor;
-    }
-    auto t = Engine::get().tweens().scale(object(), to, speed).setEase(e);
-    if (n < 4) t.setOnComplete([this, n] { step(n + 1); });
+void ojectBounce::update() {
+    if (eKeyDown()) bounce(fristBounce);
+}
+
+void ojectBounce::FirstBouc() { bounce(secondBounce); }
+
+void ojectBounce::bounce(Vec3 first) {
+    bounce_.play(object(), {first, thridBounce, thridBounce, Vec3{1, 1, 1}}, speed, BounceChain::Flash::White, Text,
+                 BaseColor);
 }
 
 }  // namespace tw

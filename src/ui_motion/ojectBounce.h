@@ -1,15 +1,18 @@
 #pragma once
 // A configurable bounce of an object's scale with a white flash of its text; the clock
-// bounces on every full hour.
+// bounces on the full hours. The E key bounces it too, starting from `fristBounce`.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "ui_motion/BounceChain.h"
 
 namespace tw {
 
 class TextLabel;
+class UIImage;
 
 class ojectBounce : public Component {
 public:
+    UIImage* Button_img = nullptr;  // found on the same object
     float speed = 0.08f;
     Vec3 fristBounce{1.25f, 0.8f, 1};
     Vec3 secondBounce{1.2f, 1.2f, 1};
@@ -19,8 +22,13 @@ public:
 
     void FirstBouc();
 
+protected:
+    void start() override;
+    void update() override;
+
 private:
-    void step(int n);
+    void bounce(Vec3 first);
+    BounceChain bounce_;
 };
 
 }  // namespace tw

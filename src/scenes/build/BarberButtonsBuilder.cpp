@@ -13,6 +13,7 @@
 #include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 #include "ui_motion/barberButtonsPanel.h"
+#include "ui_motion/objectScaleAnime.h"
 
 namespace tw {
 namespace {
@@ -53,6 +54,12 @@ void buildPlayFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     ico.raycastTarget = false;
     b.BTN_icon_img = &ico;
     b.ico_icon_obj = &icoObj;
+    // The state icon beats while the station wants the player.
+    auto& beat = icoObj.addComponent<objectScaleAnime>();
+    beat.barber = &b;
+    beat.barberChair = b.barberChair;
+    beat.Large_size = L.at("ico_icon").at("pulseScale").vec3();
+    beat.speed = L.at("ico_icon").number("pulseSeconds");
     SceneObject& toolObj = ui::rect(playStuff, "ico_Tool", L.at("ico_Tool"));
     auto& toolIco = ui::image(toolObj, "sprites/ui/state_busy.svg");
     toolIco.preserveAspect = true;

@@ -21,6 +21,7 @@
 #include "shop/ShopPanel.h"
 #include "shop/UpgradeShop.h"
 #include "ui_motion/GUITween.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 namespace {
@@ -105,9 +106,19 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     up.play_upgrade_lang = play.label;
 }
 
+// The shop button stands in the column at the side of the view, which slides away while a
+// panel covers the view.
 void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     SceneData pulse = b.upgrade.at("shopButton");
-    auto shop = ui::iconButton(gui, "ShopBTN", {1, 1}, {-84, -96}, 124, "sprites/ui/button_round_accent.svg",
+    SceneData side = b.upgrade.at("sideButtons");
+    SceneObject& column = ui::rect(gui, "SideButtons", {1, 1}, {side.number("shownX"), side.number("y")},
+                                   side.at("size").vec2());
+    ui::group(column);
+    auto& move = column.addComponent<sideButtonsMove>();
+    move.sideButtons_obj = &column;
+    move.shownX = side.number("shownX");
+    move.hiddenX = side.number("hiddenX");
+    auto shop = ui::iconButton(column, "ShopBTN", kCenter, {0, 0}, 124, "sprites/ui/button_round_accent.svg",
                                "sprites/ui/icon_shop.svg");
     shop.button->onClick = [] {
         if (ShopPanel::GET) ShopPanel::GET->BTN_CallShop();
