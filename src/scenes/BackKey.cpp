@@ -6,6 +6,7 @@
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/inGamePausePanel.h"
+#include "frontend/helpPanel.h"
 #include "frontend/warningMessage.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -17,7 +18,7 @@ namespace tw {
 namespace {
 bool shown(const SceneObject* o) { return o && o->activeSelf(); }
 
-enum class Back { Nothing, CloseWarning, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
+enum class Back { Nothing, CloseWarning, CloseHelp, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
 
 Back decide() {
     auto* gm = GameManager::GET;
@@ -25,6 +26,7 @@ Back decide() {
     if (ExistGame::GET && ExistGame::GET->exiting()) return Back::Nothing;
     if (warningMessage::GET && shown(warningMessage::GET->_gameObject_obj)) return Back::CloseWarning;
     if (inGamePausePanel::GET && shown(inGamePausePanel::GET->_gameObject)) return Back::UnPause;
+    if (helpPanel::GET && helpPanel::GET->isOpen()) return Back::CloseHelp;
     auto* up = UpgradeShop::GET;
     if (up && up->isCatalogOpen && shown(up->HairCatalogue_Panel_obj)) return Back::CloseCatalogue;
     if (ShopPanel::GET && ShopPanel::GET->isOpen()) return Back::CloseShop;
@@ -47,6 +49,7 @@ const char* BackKey::nextAction() const {
     switch (decide()) {
         case Back::Nothing: return "";
         case Back::CloseWarning: return "CloseWarning";
+        case Back::CloseHelp: return "CloseHelp";
         case Back::UnPause: return "UnPause";
         case Back::CloseCatalogue: return "CloseCatalogue";
         case Back::CloseShop: return "CloseShop";
@@ -62,6 +65,7 @@ void BackKey::Press() {
     switch (decide()) {
         case Back::Nothing: break;
         case Back::CloseWarning: warningMessage::GET->Move_OUT(); break;
+        case Back::CloseHelp: helpPanel::GET->BTN_ClosePanel(); break;
         case Back::UnPause: inGamePausePanel::GET->BTN_UnPause(); break;
         case Back::CloseCatalogue: UpgradeShop::GET->CataLogMoveOut(); break;
         case Back::CloseShop: ShopPanel::GET->BTN_CloseShop(); break;

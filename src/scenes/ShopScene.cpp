@@ -22,6 +22,7 @@ void buildShopScene(Scene& scene) {
     buildDoorSign(b);
     buildUpgradeHud(b);
     buildMainMenu(b);
+    buildHelp(b);
     buildShopPanel(b);
     buildShopPages(b);
     buildReport(b);

@@ -22,6 +22,8 @@ struct TWcolors {
     static constexpr Color MoneyBad_color = Color::hex(0xff7a66);
     // Muted text on a button that cannot be pressed yet (a requirement, a finished item).
     static constexpr Color nephbg_color = Color::hex(0xd7e4df);
+    // A hovered or selected help tab's caption: deep teal, to read on the tab's light face.
+    static constexpr Color electromagnectic_color = Color::hex(0x0f4a4c);
 };
 
 }  // namespace tw

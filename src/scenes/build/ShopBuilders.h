@@ -21,6 +21,7 @@ void buildChairEffects(ShopBuild& b, int station);  // bubble, cloud, bars, text
 void buildDoorSign(ShopBuild& b);       // the open/closed sign
 void buildUpgradeHud(ShopBuild& b);     // the upgrade view: its HUD, shop and exit buttons, exit panel
 void buildMainMenu(ShopBuild& b);       // blur overlay, main menu tab
+void buildHelp(ShopBuild& b);           // the help panel and its button on the main menu tab
 void buildShopPanel(ShopBuild& b);      // the shop panel, its tabs and pages, the chairs page
 void buildShopPages(ShopBuild& b);      // hairstyle, tool and decoration cards, catalogue panel
 void buildReport(ShopBuild& b);         // end-of-day report and the double-income offer
