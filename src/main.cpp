@@ -46,6 +46,7 @@ void usage() {
         "  --autoplay DAYS    headless: play DAYS days through the buttons, checking the game's rules\n"
         "  --monkey SEED      headless: random taps, clicks and back keys across restarts (see --events)\n"
         "  --events N         how many events the monkey makes (default 10000)\n"
+        "  --intro            begin a headless or scripted run with the intro, as a window run does\n"
         "  --help             this text\n");
 }
 
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
     long autoplayDays = -1;
     long monkeySeed = -1, monkeyEvents = 10000;
     bool bench = false, benchBusy = false;
+    bool intro = false;
     double launchedAt = 0;
     opt.headless = false;
     for (int i = 1; i < argc; ++i) {
@@ -294,6 +296,8 @@ int main(int argc, char** argv) {
         } else if (a == "--bench-busy") {
             bench = true;
             benchBusy = true;
+        } else if (a == "--intro") {
+            intro = true;
         } else if (a == "--bench-launched-at") {
             launchedAt = std::atof(next());
         } else if (a == "--help" || a == "-h") { usage(); return 0; }
@@ -321,31 +325,42 @@ int main(int argc, char** argv) {
 
     tw::Engine engine(opt);
     tw::registerGameScenes();
+    // A player's start begins with the intro. Runs that test, measure or play by themselves
+    // begin in the shop, the age question counted as answered for them and nothing stored of
+    // it, unless told to take the player's way in.
+    const bool playerStart = !opt.headless && script.empty() && !bench && autoplayDays < 0;
+#ifdef __EMSCRIPTEN__
+    // The page's own tests drive the shop from its first frame.
+    const char* firstScene = intro ? "Intro" : "Shop";
+#else
+    const char* firstScene = playerStart || intro ? "Intro" : "Shop";
+#endif
+    // The shop is built when the intro hands over to it: a fault in its content ends the run
+    // there with the same message a start in the shop gives.
     try {
-        engine.loadScene("Shop");
+        engine.loadScene(firstScene);
+#ifdef __EMSCRIPTEN__
+        tw::runInBrowser(engine, script);
+#endif
+        if (bench) return runBenchmark(engine, launchedAt, benchBusy);
+        if (autoplayDays > 0)
+            return tw::runAutoplay(engine, static_cast<int>(autoplayDays), opt.hasSeed ? opt.seed : 1, std::cout);
+        if (!script.empty()) {
+            tw::ScenarioRunner runner(engine, std::cout);
+            int rc = runner.runFile(script);
+            return rc;
+        }
+        if (opt.headless) {
+            tw::ScenarioRunner runner(engine, std::cout);
+            if (frames < 0) frames = 600;
+            runner.advance(frames * tw::ScenarioRunner::kStep);
+            return 0;
+        }
+        engine.run();
     } catch (const tw::ContentError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-
-#ifdef __EMSCRIPTEN__
-    tw::runInBrowser(engine, script);
-#endif
-    if (bench) return runBenchmark(engine, launchedAt, benchBusy);
-    if (autoplayDays > 0)
-        return tw::runAutoplay(engine, static_cast<int>(autoplayDays), opt.hasSeed ? opt.seed : 1, std::cout);
-    if (!script.empty()) {
-        tw::ScenarioRunner runner(engine, std::cout);
-        int rc = runner.runFile(script);
-        return rc;
-    }
-    if (opt.headless) {
-        tw::ScenarioRunner runner(engine, std::cout);
-        if (frames < 0) frames = 600;
-        runner.advance(frames * tw::ScenarioRunner::kStep);
-        return 0;
-    }
-    engine.run();
     return 0;
 }
 

@@ -380,6 +380,7 @@ std::string Engine::set(const std::string& path, const std::string& value) {
 
 nlohmann::json Engine::dump() const {
     nlohmann::json j = nlohmann::json::object();
+    j["Scene"] = {{"name", scene_ ? scene_->name() : ""}};
     for (auto& [name, fn] : dumpProviders_) j[name] = fn();
     return j;
 }

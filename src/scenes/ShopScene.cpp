@@ -1,6 +1,7 @@
 #include "scenes/ShopScene.h"
 
 #include "platform/Engine.h"
+#include "scenes/IntroScene.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
 
@@ -34,6 +35,9 @@ void buildShopScene(Scene& scene) {
     buildScriptProbes(b);
 }
 
-void registerGameScenes() { Engine::get().registerScene("Shop", buildShopScene); }
+void registerGameScenes() {
+    Engine::get().registerScene("Intro", buildIntroScene);
+    Engine::get().registerScene("Shop", buildShopScene);
+}
 
 }  // namespace tw

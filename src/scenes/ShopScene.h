@@ -6,6 +6,7 @@ namespace tw {
 class Scene;
 
 void buildShopScene(Scene& scene);
+// Registers "Intro" and "Shop".
 void registerGameScenes();
 
 }  // namespace tw

@@ -6,16 +6,16 @@
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "scenes/UiFactory.h"
+#include "scenes/build/LoadingPanel.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
 
 namespace tw {
 
-void buildLoading(ShopBuild& b) {
-    const SceneData L = b.layout.at("loading");
-    SceneObject& top = ui::canvas(b.scene, "LoadingCanvas", 100);
+LoadingScreen& buildLoadingPanel(Scene& scene, const SceneData& L, bool shown) {
+    SceneObject& top = ui::canvas(scene, "LoadingCanvas", 100);
     SceneObject& loading = ui::screenCover(top, "LoadingPanel");
-    ui::group(loading);
+    ui::group(loading, shown ? 1 : 0);
     ui::image(loading, "", ui::color(L.at("LoadingPanel").at("color")));
     SceneObject& loadLogo = ui::rect(loading, "Logo", L.at("Logo"));
     auto& loadLogoText = ui::label(loadLogo, "Trimsworth", L.at("Logo"));
@@ -38,10 +38,19 @@ void buildLoading(ShopBuild& b) {
                            }, "", true});
     snip.play("snip");
     SceneObject& loadText = ui::rect(loading, "ls_txt", L.at("ls_txt"));
-    auto& loadingScreen = loading.addComponent<LoadingScreen>();
+    // On the canvas, which stays active, so that the panel is reachable while it is hidden.
+    auto& loadingScreen = top.addComponent<LoadingScreen>();
     loadingScreen.panel = &loading;
     loadingScreen.ls_txt = &ui::label(loadText, "", L.at("ls_txt"));
-    loadingScreen.Move(true);
+    if (shown)
+        loadingScreen.Move(true);
+    else
+        loading.setActive(false);
+    return loadingScreen;
+}
+
+void buildLoading(ShopBuild& b) {
+    buildLoadingPanel(b.scene, b.layout.at("loading"), true);
     b.zoom->snapToMainMenu();
 }
 

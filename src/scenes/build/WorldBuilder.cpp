@@ -63,7 +63,8 @@ void buildWorld(ShopBuild& b) {
     buildDoorMat(b);
     b.scene.createObject("CustomerEvents").addComponent<CustomerEvents>();
     b.scene.createObject("BarberEvents").addComponent<BarberEvents>();
-    b.scene.createObject("AdsManager").addComponent<AdsManager>();
+    // The intro's advertising wrapper lives on into the shop when the game began there.
+    if (!AdsManager::ads) b.scene.createObject("AdsManager").addComponent<AdsManager>();
     b.scene.createObject("Grade").addComponent<Grade>();
 }
 
