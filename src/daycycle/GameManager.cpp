@@ -28,6 +28,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
+#include "ui_motion/LVLUPscale.h"
 #include "ui_motion/barberButtonsPanel.h"
 #include "ui_motion/ojectBounce.h"
 
@@ -337,7 +338,11 @@ void GameManager::ReportUI_MoveIn() {
     if (barberButtonsPanel::GET) barberButtonsPanel::GET->Move_OUT();
     if (ReportDay_TMP) ReportDay_TMP->text = currentWords().day + " " + std::to_string(PlayerDays::d ? PlayerDays::d->shownDay() : 1);
     if (ReportIncome_TMP) ReportIncome_TMP->text = "+ " + ZAR::formatMoney(totalincometoday_float);
-    if (playerLVL::GET) playerLVL::GET->LevelUp();
+    if (auto* lvl = playerLVL::GET) {
+        int before = lvl->PlayerLVL_val;
+        lvl->LevelUp();
+        if (lvl->PlayerLVL_val > before && currentLVL_swing) currentLVL_swing->startAnime();
+    }
     if (auto* g = Grade::GET) {
         g->addDay(totalgrade_val, TodaysTotalCustomer);
         g->SaveGradeData();

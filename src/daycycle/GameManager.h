@@ -13,6 +13,7 @@
 namespace tw {
 
 class SceneObject;
+class LVLUPscale;
 class TextLabel;
 class ojectBounce;
 class doorSignRotate;
@@ -76,6 +77,7 @@ public:
     TextLabel* ReportDay_TMP = nullptr;
     TextLabel* ReportIncome_TMP = nullptr;
     TextLabel* currentLVL_TMP = nullptr;
+    LVLUPscale* currentLVL_swing = nullptr;  // swings the report's level when the day levelled the player up
     TextLabel* ReportGrade_TMP = nullptr;
     class ParticleBurst* rewardCoins = nullptr;
     TextLabel* XP_TMP = nullptr;

@@ -9,6 +9,9 @@
 #include "daycycle/Grade.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/gameOverPanel.h"
+#include "daycycle/playerLVL.h"
+#include "ui_motion/LVLUPscale.h"
+#include "platform/SceneObject.h"
 #include "platform/Ui.h"
 
 using namespace tw;
@@ -81,4 +84,26 @@ TEST(Report, TheOfferCountsDownAndItsCloseButtonComesAfterFiveSeconds) {
     float before = ZAR::z->Zar;
     f.gm().doubleRewardButton();
     EXPECT_FLOAT_EQ(ZAR::z->Zar, before);
+}
+
+TEST(Report, TheLevelSwingsOnlyOnTheDayThePlayerLevelsUp) {
+    for (bool levelsUp : {false, true}) {
+        ShopFixture f;
+        f.openDay();
+        GameManager& gm = f.gm();
+        playerLVL& lvl = *playerLVL::GET;
+        lvl.PlayerXP_val = 0;
+        lvl.dayXP_val = levelsUp ? lvl.PlayerMaxLVLXP_val + 1 : 1;
+        gm.TodaysTotalCustomer = 5;
+        gm.totalgrade_val = 3;
+        gm.ReportUI_MoveIn();
+        ASSERT_NE(gm.currentLVL_swing, nullptr);
+        SceneObject& level = gm.currentLVL_swing->object();
+        f.t.seconds(0.5);  // the bottom of the swing
+        if (levelsUp) EXPECT_NEAR(level.transform.localScale.x, 0.95f, 0.005f);
+        else EXPECT_EQ(level.transform.localScale.x, 1.0f);
+        f.t.seconds(0.55);
+        EXPECT_EQ(level.transform.localScale.x, 1.0f);
+        EXPECT_EQ(level.transform.localScale.y, 1.0f);
+    }
 }

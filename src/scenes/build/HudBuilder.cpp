@@ -20,7 +20,14 @@ void buildClock(ShopBuild& b, SceneObject& hud) {
     SceneObject& clockText = ui::rect(clock, "TimeUI_tmptxt", L.at("TimeUI_tmptxt"));
     auto& clockLabel = ui::label(clockText, "08h00", L.at("TimeUI_tmptxt"));
     b.gm->TimeUI_tmptxt = &clockLabel;
-    b.gm->Time_text_obj = &clockText.addComponent<ojectBounce>();
+    auto& bounce = clockText.addComponent<ojectBounce>();
+    bounce.Text = &clockLabel;
+    // A fine dark edge, so the letters still read while the hour's bounce flashes them
+    // white on the light panel.
+    clockLabel.outline = 1;
+    clockLabel.outlineColor = Color::hex(0x173536);
+    bounce.BaseColor = clockLabel.color;
+    b.gm->Time_text_obj = &bounce;
 }
 
 void buildWallet(ShopBuild& b, SceneObject& hud) {

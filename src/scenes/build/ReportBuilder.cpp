@@ -7,6 +7,7 @@
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
 #include "ui_motion/GUITween.h"
+#include "ui_motion/LVLUPscale.h"
 
 namespace tw {
 namespace {
@@ -37,6 +38,7 @@ void buildReportPanel(ShopBuild& b, gameOverPanel& over) {
     gm.ReportGrade_TMP = &ui::label(rGrade, "", L.at("Grade"));
     SceneObject& rLevel = ui::rect(report, "Level", L.at("Level"));
     gm.currentLVL_TMP = &ui::label(rLevel, "", L.at("Level"));
+    gm.currentLVL_swing = &rLevel.addComponent<LVLUPscale>();
     over.XP_Bar_img = &ui::progressBar(report, "XPBar", L.at("XPBar"));
     SceneObject& rXp = ui::rect(report, "XP", L.at("XP"));
     gm.XP_TMP = &ui::label(rXp, "", L.at("XP"));
