@@ -20,19 +20,28 @@ bool objectScaleAnime::held() const {
            s != barStoolStates::WaitingForBarber;
 }
 
+// Only a change of the station's wish touches the tween, so a frame costs one test.
 void objectScaleAnime::update() {
-    if (held()) pauseTween();
+    bool h = held();
+    if (h == held_) return;
+    held_ = h;
+    if (h) pauseTween();
     else playTween();
 }
 
-void objectScaleAnime::onDisable() { pauseTween(); }
+void objectScaleAnime::onDisable() {
+    pauseTween();
+    held_ = true;  // the next frame shown decides afresh
+}
 
 void objectScaleAnime::playTween() {
+    held_ = false;
     auto& tweens = Engine::get().tweens();
     if (tweens.isPaused(pulse_)) tweens.resume(pulse_);
 }
 
 void objectScaleAnime::pauseTween() {
+    held_ = true;
     auto& tweens = Engine::get().tweens();
     if (tweens.isActive(pulse_) && !tweens.isPaused(pulse_)) tweens.pause(pulse_);
     object().transform.localScale = {1, 1, 1};

@@ -32,6 +32,7 @@ protected:
 
 private:
     int pulse_ = 0;
+    bool held_ = false;  // as the tween was last set
 };
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "frontend/TabGroupHelp.h"
 #include "frontend/helpPanel.h"
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
@@ -18,6 +19,7 @@
 #include "ui_motion/TWcolors.h"
 #include "ui_motion/buttonBounce.h"
 #include "ui_motion/scalingLoop.h"
+#include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
 namespace {
@@ -179,6 +181,27 @@ void buildHelpButton(ShopBuild& b, const SceneData& at, helpPanel& help) {
     pointer.onExit = [&bounce] { bounce.PlayAnime(0); };
 }
 
+// What scripts can read: whether the panel is open, the tab chosen, the page shown; and
+// whether the upgrade view's side column is out.
+void addProbes() {
+    Engine::get().addDumpProvider("helpPanel", [] {
+        auto* h = helpPanel::GET;
+        if (!h) return nlohmann::json::object();
+        auto* group = h->_gameObject ? h->_gameObject->getComponent<TabGroupHelp>() : nullptr;
+        std::string selected, page;
+        if (group) {
+            if (group->selectedTab) selected = group->selectedTab->object().name;
+            for (SceneObject* p : group->objectToSwap)
+                if (p && p->activeSelf()) page = p->name;
+        }
+        return nlohmann::json{{"_gameObject", h->isOpen()}, {"selectedTab", selected}, {"page", page}};
+    });
+    Engine::get().addDumpProvider("sideButtonsMove", [] {
+        auto* s = sideButtonsMove::GET;
+        return nlohmann::json{{"sideButtons_obj", s && s->sideButtons_obj && s->sideButtons_obj->activeInHierarchy()}};
+    });
+}
+
 }  // namespace
 
 void buildHelp(ShopBuild& b) {
@@ -232,6 +255,7 @@ void buildHelp(ShopBuild& b) {
     for (auto& [name, field] : labelFields())
         if (!(help.*field)) H.at("pages").fail("places no label \"" + name + "\"");
     buildHelpButton(b, H.at("helpButton"), help);
+    addProbes();
 }
 
 }  // namespace tw
