@@ -60,8 +60,14 @@ void resetGamePanel::BTN_BackReset() {
     showBusy(false);
 }
 
+bool resetGamePanel::isAsking() const {
+    return _gameObject && _gameObject->activeSelf() && resetBTNPanel_obj && resetBTNPanel_obj->activeSelf() &&
+           !(SaveGame::GET && SaveGame::GET->resetPending());
+}
+
 void resetGamePanel::ResetPanel_moveOut() {
-    if (!_gameObject) return;
+    // Also called by every reset, the one a new install makes at its first start among them.
+    if (!_gameObject || !_gameObject->activeSelf()) return;
     SceneObject& panel = *_gameObject;
     auto& tw = Engine::get().tweens();
     tw.cancelAll(panel);

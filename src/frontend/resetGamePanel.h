@@ -28,6 +28,8 @@ public:
     void ResetPanel_moveIn();
     void ResetPanel_moveOut();
     void ResetPanel_moveToReset();
+    // Up with its question, waiting for an answer.
+    bool isAsking() const;
 
 protected:
     void awake() override { claimSlot(); }

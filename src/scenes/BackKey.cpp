@@ -6,8 +6,11 @@
 #include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/inGamePausePanel.h"
+#include "frontend/MainMenu.h"
 #include "frontend/helpPanel.h"
+#include "frontend/resetGamePanel.h"
 #include "frontend/warningMessage.h"
+#include "persistence/SaveGame.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "shop/ShopPanel.h"
@@ -18,13 +21,17 @@ namespace tw {
 namespace {
 bool shown(const SceneObject* o) { return o && o->activeSelf(); }
 
-enum class Back { Nothing, CloseWarning, CloseHelp, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
+enum class Back { Nothing, CloseWarning, CancelReset, CloseSettings, CloseHelp, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
 
 Back decide() {
     auto* gm = GameManager::GET;
     if (!gm) return Back::Nothing;
     if (ExistGame::GET && ExistGame::GET->exiting()) return Back::Nothing;
     if (warningMessage::GET && shown(warningMessage::GET->_gameObject_obj)) return Back::CloseWarning;
+    // A confirmed reset cannot be taken back; one still asked about is cancelled.
+    if (SaveGame::GET && SaveGame::GET->resetPending()) return Back::Nothing;
+    if (resetGamePanel::GET && resetGamePanel::GET->isAsking()) return Back::CancelReset;
+    if (MainMenu::GET && shown(MainMenu::GET->SettingsTab_OBJ)) return Back::CloseSettings;
     if (inGamePausePanel::GET && shown(inGamePausePanel::GET->_gameObject)) return Back::UnPause;
     if (helpPanel::GET && helpPanel::GET->isOpen()) return Back::CloseHelp;
     auto* up = UpgradeShop::GET;
@@ -49,6 +56,8 @@ const char* BackKey::nextAction() const {
     switch (decide()) {
         case Back::Nothing: return "";
         case Back::CloseWarning: return "CloseWarning";
+        case Back::CancelReset: return "CancelReset";
+        case Back::CloseSettings: return "CloseSettings";
         case Back::CloseHelp: return "CloseHelp";
         case Back::UnPause: return "UnPause";
         case Back::CloseCatalogue: return "CloseCatalogue";
@@ -65,6 +74,8 @@ void BackKey::Press() {
     switch (decide()) {
         case Back::Nothing: break;
         case Back::CloseWarning: warningMessage::GET->Move_OUT(); break;
+        case Back::CancelReset: resetGamePanel::GET->BTN_BackReset(); break;
+        case Back::CloseSettings: MainMenu::GET->BTN_Back_Settings(); break;
         case Back::CloseHelp: helpPanel::GET->BTN_ClosePanel(); break;
         case Back::UnPause: inGamePausePanel::GET->BTN_UnPause(); break;
         case Back::CloseCatalogue: UpgradeShop::GET->CataLogMoveOut(); break;

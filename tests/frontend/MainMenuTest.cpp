@@ -12,9 +12,11 @@
 #include "daycycle/GameManager.h"
 #include "daycycle/PlayerDays.h"
 #include "frontend/MainMenu.h"
+#include "frontend/MainMenuCamMove.h"
 #include "frontend/resetGamePanel.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
+#include "platform/Scene.h"
 #include "platform/ScenarioRunner.h"
 #include "platform/SceneObject.h"
 #include "platform/StoreWriteFaults.h"
@@ -186,4 +188,34 @@ TEST(ResetPanel, CancelGoesBackToTheSettingsAndConfirmHidesTheAnswersAtOnce) {
     EXPECT_FALSE(p._gameObject->activeInHierarchy());
     EXPECT_EQ(m.state(), BarSates::MainMenu);
     EXPECT_TRUE(MainMenu::GET->MainMenuTab_OBJ->activeSelf());
+}
+
+TEST(MainMenu, TheBackKeyClosesTheSettingsAndCancelsAResetOnlyWhileItIsAsked) {
+    Menu m;
+    m.run("tap MainMenu.BTN_Call_Settings\nwait 0.5\nkey Escape\nwait 0.5\n");
+    EXPECT_FALSE(MainMenu::GET->SettingsTab_OBJ->activeSelf());
+    EXPECT_TRUE(MainMenu::GET->MainMenuTab_OBJ->activeSelf());
+    m.run("tap MainMenu.BTN_Call_Settings\nwait 0.5\ntap resetGamePanel.BTN_Reset\nwait 0.5\nkey Escape\nwait 0.5\n");
+    EXPECT_FALSE(resetGamePanel::GET->_gameObject->activeSelf());
+    EXPECT_TRUE(MainMenu::GET->SettingsTab_OBJ->activeSelf());
+    // Confirmed, the reset runs to its end whatever is pressed.
+    m.run("tap resetGamePanel.BTN_Reset\nwait 0.5\ntap resetGamePanel.BTN_ResetGame\nkey Escape\n");
+    EXPECT_TRUE(resetGamePanel::GET->_gameObject->activeSelf());
+    EXPECT_FALSE(MainMenu::GET->SettingsTab_OBJ->activeSelf());
+    m.run("wait 3\n");
+    EXPECT_EQ(m.state(), BarSates::MainMenu);
+    EXPECT_TRUE(MainMenu::GET->MainMenuTab_OBJ->activeSelf());
+}
+
+TEST(MainMenu, TheCameraDriftsBehindTheMenuAndStopsWhenPlayIsPressed) {
+    Menu m;
+    SceneObject& rig = Engine::get().scene().findObjectOfType<MainMenuCamMove>()->object();
+    const Vec3 a = rig.transform.localPosition;
+    m.run("wait 1\n");
+    const Vec3 b = rig.transform.localPosition;
+    EXPECT_GT(distance(a, b), 0.01f) << "the camera stood still on the main menu";
+    m.run("tap MainMenu.BTN_StartGame\nwait 2\n");
+    const Vec3 c = rig.transform.localPosition;
+    m.run("wait 1\n");
+    EXPECT_EQ(rig.transform.localPosition, c) << "the camera went on drifting in the upgrade view";
 }
