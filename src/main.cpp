@@ -329,12 +329,7 @@ int main(int argc, char** argv) {
     // begin in the shop, the age question counted as answered for them and nothing stored of
     // it, unless told to take the player's way in.
     const bool playerStart = !opt.headless && script.empty() && !bench && autoplayDays < 0;
-#ifdef __EMSCRIPTEN__
-    // The page's own tests drive the shop from its first frame.
-    const char* firstScene = intro ? "Intro" : "Shop";
-#else
     const char* firstScene = playerStart || intro ? "Intro" : "Shop";
-#endif
     // The shop is built when the intro hands over to it: a fault in its content ends the run
     // there with the same message a start in the shop gives.
     try {

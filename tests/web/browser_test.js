@@ -90,9 +90,26 @@ async function waitState(page, test, what, timeout = 30000) {
 // The main menu drawn: the day cycle is at the menu and the loading screen has gone.
 const menuShown = () => {
   const s = twPage.state();
-  return s.GameManager.barState === "MainMenu" && s.LoadingScreen.shown === false && s.MainMenu.MainMenuTab_OBJ === true;
+  return s.Scene.name === "Shop" && s.GameManager.barState === "MainMenu" && s.LoadingScreen.shown === false && s.MainMenu.MainMenuTab_OBJ === true;
 };
 const inState = name => new Function(`return twPage.state().GameManager.barState === ${JSON.stringify(name)}`);
+
+// The player's way in: the logo, then the age question on a device that never answered it
+// (answered by touch), then the loading panel and the shop.
+async function throughIntro(page, asksAge, shotName) {
+  check((await state(page)).Scene.name === "Intro", "a player's start begins with the intro");
+  const ageShown = () => { const a = twPage.state().Agreements; return !!a && a.AgeChecker_obj === true; };
+  const asked = await page.waitForFunction(() => {
+    const s = twPage.state();
+    return s.Scene.name === "Shop" || (!!s.Agreements && s.Agreements.AgeChecker_obj === true);
+  }, null, { timeout: 15000, polling: 100 }).then(() => page.evaluate(ageShown)).catch(() => null);
+  if (!asksAge) return check(asked === false, "a device that answered the age before is not asked again");
+  if (!check(asked === true, "the age panel follows the logo on a device that never answered it")) return false;
+  await page.waitForTimeout(500);
+  if (shotName) await shot(page, shotName);
+  return await touch(page, "Agreements.BTN_ContiueAge") &&
+    waitState(page, () => twPage.state().Scene.name === "Shop", "a touch on Continue leads to the shop");
+}
 
 // Touches the button as a finger would, at the point the game says it is drawn.
 async function touch(page, address) {
@@ -139,6 +156,7 @@ function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9
     {
       const { context, page } = await newPhone(browser, phones.wide);
       figures.firstFrameMs = await open(page, base + "?fresh=1&seed=7");
+      await throughIntro(page, true, "age_panel_en_19.5x9");
       check(await page.evaluate(() => twPage.storage) === "kept", "the store is in the browser's persistent storage");
       check(await page.evaluate(() => document.getElementById("nostore").hidden), "no storage notice when storage works");
       const canvasPx = await page.evaluate(() => [canvas.width, canvas.height]);
@@ -210,8 +228,10 @@ function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9
       await page.waitForFunction(() => twPage.storeIdle() && twPage.syncs > 0, null, { timeout: 20000 });
       const before = await state(page);
       const kept = { wallet: before.ZAR.Zar, day: before.PlayerDays.CurrentDay_val };
+      // A scenario run counts the age as answered without keeping it: the player is asked.
       await open(page, base);
-      await waitState(page, inState("MainMenu"), "the main menu opens after the reload");
+      await throughIntro(page, true);
+      await waitState(page, menuShown, "the main menu opens after the reload");
       const after = await state(page);
       const now = { wallet: after.ZAR.Zar, day: after.PlayerDays.CurrentDay_val };
       check(kept.wallet > 0 && now.wallet === kept.wallet && now.day === kept.day,
@@ -224,6 +244,7 @@ function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9
       check(hi.rc === 0, "Hindi is chosen in the menu", hi.rc === 0 ? undefined : hi.log);
       await page.waitForFunction(() => twPage.storeIdle(), null, { timeout: 20000 });
       await open(page, base);
+      await throughIntro(page, false);
       if (await waitState(page, menuShown, "the main menu opens in Hindi")) {
         check((await state(page)).setLanguage.language_val === 6, "the language is kept over a reload");
         await page.waitForTimeout(600);
@@ -259,6 +280,7 @@ function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9
       check(await page.evaluate(() => twPage.storage) === "unavailable" &&
         await page.evaluate(() => !document.getElementById("nostore").hidden),
         "without persistent storage the page says progress is not kept");
+      await throughIntro(page, true);
       await waitState(page, menuShown, "without persistent storage the game still plays");
       await page.waitForTimeout(600);
       await shot(page, "no_storage_en");
