@@ -307,6 +307,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The bots and the benchmark drive the shop from its first frame.
+    if (intro && (bench || autoplayDays > 0 || monkeySeed >= 0)) {
+        std::fprintf(stderr, "--intro goes with --script or --headless, not with --bench, --autoplay or --monkey\n");
+        return 2;
+    }
     opt.withAudioDevice = !opt.headless;
     opt.assetDirs = contentDirs();
     opt.rasterCacheDir = rasterCacheDir();

@@ -74,3 +74,7 @@ trap 'rm -rf "$dir" "$other"' EXIT
 printf 'until Agreements.AgeChecker_obj == true 3\n' > "$dir/asks.scn"
 "$game" --headless --seed 7 --intro --data-dir "$other" --script "$dir/asks.scn" > /dev/null ||
   { echo "a run that began in the shop stored an answer to the age question"; exit 1; }
+# The bots and the benchmark drive the shop from its first frame: they refuse the intro.
+if "$game" --headless --intro --autoplay 1 --data-dir "$other" > /dev/null 2>&1; then
+  echo "--intro was taken with --autoplay"; exit 1
+fi
