@@ -13,13 +13,13 @@ public:
     RewardAdType rewardAdType = RewardAdType::x2Reward;
     int barberForReward = 0;
     int requests = 0;  // how often an advertisement was asked for
-    // The advertising package treats the player as a child: set from the age panel, before
-    // the package is initialised. A setting of the package, so it outlives any one instance.
-    static inline bool childDirected = false;
-    bool initialized = false;
+    bool childDirected = false;
 
+    // Recorded for the package's initialisation; set by the age question before it.
+    void setChildDirected(bool on) { childDirected = on; }
     // Starts the advertising package; done once, as the intro hands over to the shop.
-    void InitializeAds() { initialized = true; }
+    void InitializeAds() { initialized_ = true; }
+    bool initialized() const { return initialized_; }
 
     bool isReady() const { return false; }
     // Shows a rewarded advertisement if one is ready; false when none is.
@@ -33,6 +33,9 @@ protected:
     void onDestroy() override {
         if (ads == this) ads = nullptr;
     }
+
+private:
+    bool initialized_ = false;
 };
 
 }  // namespace tw

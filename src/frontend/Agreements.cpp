@@ -37,7 +37,7 @@ void Agreements::BTN_ContiueAge() {
     if (ec != std::errc{} || end != text.data() + text.size()) age = 0;
     Age = age;
     logLine("Player Age: " + std::to_string(Age));
-    AdsManager::childDirected = Age < kAdultAge;
+    if (AdsManager::ads) AdsManager::ads->setChildDirected(Age < kAdultAge);
     if (logoAnimator) {
         Engine::get().settings().setString(logoAnimator->AgreementCheckSave, logoAnimator->AgreementCheckSave);
         logoAnimator->Loading();

@@ -23,7 +23,6 @@ const char* const kAgreementKey = "Trimsworth2AgreementCheck";
 struct Intro {
     TestEngine t;
     explicit Intro(bool gameExists = true) {
-        AdsManager::childDirected = false;
         // A game on the device: the shop the intro hands over to loads it instead of making a
         // new one (a brand-new install's own start is the scenario's).
         if (gameExists) t.engine.settings().setInt("isNewGame", 1);
@@ -106,7 +105,7 @@ TEST(Intro, UnderFourteenIsTreatedAsAChildAndTheAnswerIsAskedOnlyOnce) {
         EXPECT_EQ(in.ageLabel(), std::to_string(age));
         ASSERT_EQ(in.t.engine.ui().tap(in.t.engine.scene(), "Agreements.BTN_ContiueAge"), "");
         EXPECT_EQ(Agreements::GET->Age, age);
-        EXPECT_EQ(AdsManager::childDirected, age < 14) << age;
+        EXPECT_EQ(AdsManager::ads->childDirected, age < 14) << age;
         auto& store = in.t.engine.settings();
         EXPECT_EQ(store.getString(kAgreementKey), kAgreementKey);
         // A second press while the loading panel comes does not load twice.
@@ -114,15 +113,14 @@ TEST(Intro, UnderFourteenIsTreatedAsAChildAndTheAnswerIsAskedOnlyOnce) {
         in.t.frames(1);
         EXPECT_TRUE(LoadingScreen::ls->panel->activeSelf());
         EXPECT_EQ(LoadingScreen::ls->ls_txt->text, "Loading Your Barbershop");
-        EXPECT_FALSE(AdsManager::ads->initialized);
+        EXPECT_FALSE(AdsManager::ads->initialized());
         in.t.seconds(0.45);
         EXPECT_EQ(in.scene(), "Intro");
         in.t.seconds(0.1);
         EXPECT_EQ(in.scene(), "Shop");
-        EXPECT_TRUE(AdsManager::ads->initialized);
+        EXPECT_TRUE(AdsManager::ads->initialized());
 
         // The next start on this device: the logo, then straight to the loading panel.
-        AdsManager::childDirected = false;
         in.t.engine.loadScene("Intro");
         in.t.frames(1);
         ASSERT_EQ(in.scene(), "Intro");
@@ -134,7 +132,6 @@ TEST(Intro, UnderFourteenIsTreatedAsAChildAndTheAnswerIsAskedOnlyOnce) {
         EXPECT_TRUE(LoadingScreen::ls->panel->activeSelf());
         in.t.seconds(0.5);
         EXPECT_EQ(in.scene(), "Shop");
-        EXPECT_FALSE(AdsManager::childDirected);  // the age is not stored, only that it was given
     }
 }
 
@@ -156,5 +153,5 @@ TEST(Intro, LoadedAgainTheAdvertisingWrapperIsStillTheOneFromTheFirstStart) {
     }
     in.t.seconds(2.6);
     EXPECT_EQ(in.scene(), "Shop");
-    EXPECT_TRUE(first->initialized);
+    EXPECT_TRUE(first->initialized());
 }

@@ -62,8 +62,7 @@ void buildIntroProbes(IntroBuild& b) {
     });
     e.addDumpProvider("AdsManager", [] {
         auto* a = AdsManager::ads;
-        return nlohmann::json{{"childDirected", AdsManager::childDirected},
-                              {"initialized", a && a->initialized}};
+        return nlohmann::json{{"childDirected", a && a->childDirected}, {"initialized", a && a->initialized()}};
     });
 }
 
