@@ -20,15 +20,16 @@ set(GAME_BACKWARD_INCLUDES
   "persistence/SaveGame.cpp -> shop/UpgradeShop.h"
   "persistence/newgame.cpp -> frontend/MainMenu.h"
   # An unlocked barber chair brings its barber; the registry answers whether a station is zoomed in.
+  "shop/BarberChair.cpp -> barbers/Barber.h"
   "shop/BarberChairManager.cpp -> barbers/Barber.h"
   # A new game leaves only the first chairs, and stores that.
   "persistence/SaveGame.cpp -> shop/BarberChairManager.h"
   "persistence/SaveGame.cpp -> shop/WaitChair.h"
   # A chair's card is priced by the player's level, paid from the wallet and labelled in the
   # player's language; a bought waiting chair is free for customers at once.
-  "shop/BarberChairManager.cpp -> daycycle/ZAR.h"
-  "shop/BarberChairManager.cpp -> daycycle/playerLVL.h"
-  "shop/BarberChairManager.cpp -> frontend/setLanguage.h"
+  "shop/BarberChair.cpp -> daycycle/ZAR.h"
+  "shop/BarberChair.cpp -> daycycle/playerLVL.h"
+  "shop/BarberChair.cpp -> frontend/setLanguage.h"
   "shop/WaitChair.cpp -> daycycle/ZAR.h"
   "shop/WaitChair.cpp -> daycycle/playerLVL.h"
   "shop/WaitChair.cpp -> frontend/setLanguage.h"
@@ -118,6 +119,6 @@ set(GAME_BACKWARD_INCLUDES
   "barbers/Barber.cpp -> customers/CustomerEvents.h"
   "barbers/Barber.cpp -> customers/Customerbehavior.h"
   "barbers/Barber.cpp -> customers/getCustomer.h"
-  "barbers/HairCuts.cpp -> customers/CustomerHairStyle.h"
-  "barbers/HairCuts.cpp -> customers/Customerbehavior.h"
+  "barbers/haircut_spriteChanger.cpp -> customers/CustomerHairStyle.h"
+  "barbers/haircut_spriteChanger.cpp -> customers/Customerbehavior.h"
 )

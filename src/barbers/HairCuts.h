@@ -1,5 +1,5 @@
 #pragma once
-// The list of the 18 hairstyles, and the picture change near the end of a cut.
+// The list of the 18 hairstyles, which the request, the catalogue and the shop look up by id.
 #include <string>
 #include <vector>
 
@@ -9,15 +9,7 @@
 
 namespace tw {
 
-class CustomerHairStyle;
-
-// Switches a seated customer's hair picture once all steps but the last are done.
-class haircut_spriteChanger : public Component {
-public:
-    std::string Wrong_small_spr, Wrong_medLarge_spr, smallHair_spr, medLargeHair_spr;
-    void ChangeSprites(int Barber, CustomerHairStyle& customerHairStyle);
-};
-
+// The shop's hairstyles, by id.
 class HairCuts : public Component, public InstanceSlot<HairCuts> {
 public:
     using InstanceSlot<HairCuts>::GET;

@@ -8,6 +8,7 @@
 #include "barbers/CameraZoom.h"
 #include "barbers/ZoomOut.h"
 #include "barbers/tools.h"
+#include "barbers/toolBTNScale.h"
 #include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
 #include "platform/Engine.h"
@@ -110,44 +111,6 @@ Routine Tool::wrongToolMoment() {
     shaking_ = false;
     co_await WaitSeconds{0.7f};
     if (wrongMark_obj) wrongMark_obj->setActive(false);
-}
-
-void toolBTNScale::start() {
-    GM = GameManager::GET;
-    if (!actualTool) actualTool = object().getComponent<Tool>();
-    pulse_ = Engine::get().tweens().scale(object(), Large_size, speed).setLoopPingPong().id();
-    pauseTween();
-}
-
-void toolBTNScale::playTween() {
-    Engine::get().tweens().resume(pulse_);
-    pulsing_ = true;
-}
-
-void toolBTNScale::pauseTween() {
-    Engine::get().tweens().pause(pulse_);
-    object().transform.localScale = {1, 1, 1};
-    pulsing_ = false;
-}
-
-void toolBTNScale::WhichToolisNext() {
-    if (!GM || !actualTool) return;
-    Barber* b = BarberChairManager::stationOf(GM->whichBarberchair);
-    if (!b) return;
-    if (b->StartCut) {
-        pauseTween();
-        return;
-    }
-    int s = b->CuttingStage_val;
-    bool next = s >= 0 && s < static_cast<int>(b->CuttingOrder.size()) && !actualTool->whichTool.empty() &&
-                b->CuttingOrder[static_cast<size_t>(s)] == actualTool->whichTool;
-    if (next && !pulsing_) playTween();
-    if (!next && pulsing_) pauseTween();
-}
-
-void toolBTNScale::update() {
-    if (!GM) GM = GameManager::GET;
-    WhichToolisNext();
 }
 
 }  // namespace tw

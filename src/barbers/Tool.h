@@ -52,25 +52,4 @@ private:
     bool shaking_ = false;
 };
 
-class toolBTNScale : public Component {
-public:
-    Vec3 Large_size{1.12f, 1.12f, 1};
-    float speed = 0.5f;
-    GameManager* GM = nullptr;
-    Tool* actualTool = nullptr;
-
-    void playTween();
-    void pauseTween();
-    void WhichToolisNext();
-    bool pulsing() const { return pulsing_; }
-
-protected:
-    void start() override;
-    void update() override;
-
-private:
-    int pulse_ = 0;
-    bool pulsing_ = false;
-};
-
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "barbers/CutOrder.h"
 #include "barbers/HairCuts.h"
+#include "barbers/haircut_spriteChanger.h"
 #include "customers/Customerbehavior.h"
 #include "daycycle/GameManager.h"
 

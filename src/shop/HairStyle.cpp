@@ -29,18 +29,6 @@ int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 0; }
 
 }  // namespace
 
-HairStylePrice hairStylePrice(float r) {
-    struct Row {
-        float upTo;
-        HairStylePrice price;
-    };
-    static const Row kRows[] = {{2, {0, 68}},       {5, {500, 75}},    {10, {750, 105}},
-                                {15, {1000, 125}},  {20, {1250, 140}}, {25, {1500, 157}}};
-    for (const Row& row : kRows)
-        if (r <= row.upTo) return row.price;
-    return {1750, 175};
-}
-
 void HairStyle::CalCosts() {
     HairStylePrice p = hairStylePrice(static_cast<float>(UnlockReq));
     UnlockPrice = p.UnlockPrice;

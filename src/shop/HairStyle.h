@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "shop/HairStylePrice.h"
 
 namespace tw {
 
@@ -13,13 +14,6 @@ class TextLabel;
 class UIImage;
 class UIParticleBurst;
 class haircut_spriteChanger;
-
-// Price to unlock a hairstyle and the base price of its haircut, from its level requirement.
-struct HairStylePrice {
-    int UnlockPrice;
-    int HairCutCost;
-};
-HairStylePrice hairStylePrice(float UnlockReq);
 
 class HairStyle : public Component {
 public:

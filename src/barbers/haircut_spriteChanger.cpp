@@ -1,17 +1,13 @@
-#include "barbers/HairCuts.h"
+#include "barbers/haircut_spriteChanger.h"
 
 #include "barbers/Barber.h"
 #include "customers/CustomerHairStyle.h"
 #include "customers/Customerbehavior.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
-#include "platform/Ui.h"
-#include "ui_motion/TWcolors.h"
 #include "shop/BarberChairManager.h"
 
 namespace tw {
-
-
 
 void haircut_spriteChanger::ChangeSprites(int barberNumber, CustomerHairStyle& hs) {
     if (barberNumber < 1 || barberNumber > 3 || !BarberChairManager::GET || !hs.customer) return;
