@@ -14,8 +14,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "shop/Tool_Shop.h"
 
 namespace {
 
@@ -195,33 +198,60 @@ const WavResult& loadSound(const SoundRecord& r) {
   return it->second;
 }
 
-// The names the game plays, and where their records belong.
-struct ExpectedSound {
-  const char* name;
-  const char* group;
-};
+// A tool's working sound is the tool's name with this after it, as the station plays it.
+const std::string kWorkSuffix = "_work_sfx";
 
-constexpr ExpectedSound kEffects[] = {
-    {"click_sfx", "effects"},         {"back_sfx", "effects"},
-    {"swoosh_sfx", "effects"},        {"error_sfx", "effects"},
-    {"cash_sfx", "effects"},          {"EquipItem_sfx", "effects"},
-    {"purchaseSkill_sfx", "effects"}, {"ding_sfx", "effects"},
-    {"play_sfx", "effects"},          {"openGame_sfx", "effects"},
-    {"slidingGlassDoorOpening_sfx", "effects"},
-    {"storeDoorChime_sfx", "effects"},
-};
-constexpr ExpectedSound kTheme = {"GameTheme", "music"};
+bool isToolSound(const SoundRecord& r) {
+  return r.name.size() > kWorkSuffix.size() && r.name.compare(r.name.size() - kWorkSuffix.size(), kWorkSuffix.size(), kWorkSuffix) == 0;
+}
 
-// Each tool's sound while it works, named after the tool.
-constexpr ExpectedSound kToolSounds[] = {
-    {"HairComb_work_sfx", "effects"},        {"AfroComb_work_sfx", "effects"},
-    {"electricClipper_work_sfx", "effects"}, {"ElectricTrimmer_work_sfx", "effects"},
-    {"Scissor_work_sfx", "effects"},         {"StraightRazor_work_sfx", "effects"},
-    {"DusterBrush_work_sfx", "effects"},
-};
+// The sound list's effects that the interface and the shop play by name, and the tools' sounds.
+std::vector<SoundRecord> effectRecords(bool tools) {
+  std::vector<SoundRecord> out;
+  for (const SoundRecord& r : soundData().records)
+    if (r.group == "effects" && isToolSound(r) == tools) out.push_back(r);
+  return out;
+}
 
-// Failure messages name the sound rather than dumping its bytes.
-void PrintTo(const ExpectedSound& s, std::ostream* os) { *os << s.name; }
+// The theme: the one record of the music list.
+const SoundRecord* themeRecord() {
+  const SoundRecord* theme = nullptr;
+  for (const SoundRecord& r : soundData().records)
+    if (r.group == "music") {
+      if (theme) return nullptr;
+      theme = &r;
+    }
+  return theme;
+}
+
+// Failure messages name the sound rather than dumping its fields.
+void PrintTo(const SoundRecord& r, std::ostream* os) { *os << r.name; }
+
+// The names the game's code plays: effects as "..._sfx" texts, music through a player's
+// Play("..."), and each tool's working sound.
+std::map<std::string, std::string> soundsTheGamePlays(std::string& error) {
+  std::map<std::string, std::string> played;  // name -> list it belongs in
+  fs::path src = fs::path(TW_TEST_DIR) / ".." / "src";
+  std::error_code ec;
+  const std::regex effect("\"([A-Za-z][A-Za-z0-9_]*_sfx)\""), music("Play\\(\"([A-Za-z][A-Za-z0-9_]*)\"\\)");
+  for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
+    std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), effect), end; m != end; ++m) played[(*m)[1]] = "effects";
+    for (std::sregex_iterator m(text.begin(), text.end(), music), end; m != end; ++m) {
+      std::string name = (*m)[1];
+      if (!played.count(name)) played[name] = "music";
+    }
+  }
+  if (ec) error = src.string() + ": " + ec.message();
+  for (int k = 0; k <= static_cast<int>(tw::WhichTool::ElectricTrimmer); ++k) {
+    std::string tool = tw::toolName(static_cast<tw::WhichTool>(k));
+    if (!tool.empty()) played[tool + kWorkSuffix] = "effects";
+  }
+  return played;
+}
 
 // Level as heard: the record's volume times the sound's own loudness (its loudest 100 ms for an
 // effect, its average for the theme, which plays all the time).
@@ -288,21 +318,26 @@ TEST(WavReader, ReadsAroundOtherChunksAndRejectsBrokenFiles) {
 TEST(SoundData, EverySoundTheGamePlaysHasOneRecordInTheRightList) {
   const SoundData& data = soundData();
   ASSERT_TRUE(data.error.empty()) << data.error;
-  std::vector<ExpectedSound> expected(std::begin(kEffects), std::end(kEffects));
-  expected.insert(expected.end(), std::begin(kToolSounds), std::end(kToolSounds));
-  expected.push_back(kTheme);
-  for (const ExpectedSound& e : expected) {
-    SCOPED_TRACE(e.name);
-    const SoundRecord* r = data.find(e.name);
-    ASSERT_NE(r, nullptr) << "no record";
-    EXPECT_EQ(r->group, e.group);
+  std::string error;
+  std::map<std::string, std::string> played = soundsTheGamePlays(error);
+  ASSERT_TRUE(error.empty()) << error;
+  // The shop's interface, its doors, its tools and its theme at least.
+  ASSERT_GE(played.size(), 15u);
+  for (const auto& [name, group] : played) {
+    SCOPED_TRACE(name);
+    const SoundRecord* r = data.find(name);
+    ASSERT_NE(r, nullptr) << "the game plays it, but the sound list has no record";
+    EXPECT_EQ(r->group, group);
     EXPECT_GT(r->volume, 0.0);
     EXPECT_LE(r->volume, 1.0);
     // Only the theme repeats; a looping effect would never stop.
-    EXPECT_EQ(r->loop, std::string(e.group) == "music");
+    EXPECT_EQ(r->loop, group == "music");
     // A second record with the same name could never be heard, so it is surely a mistake.
-    EXPECT_EQ(std::count_if(data.records.begin(), data.records.end(), [&](const SoundRecord& o) { return o.name == e.name; }), 1);
+    EXPECT_EQ(std::count_if(data.records.begin(), data.records.end(), [&](const SoundRecord& o) { return o.name == name; }), 1);
   }
+  // And nothing is made and shipped that nothing plays.
+  for (const SoundRecord& r : data.records) EXPECT_TRUE(played.count(r.name)) << r.name << " is never played";
+  EXPECT_NE(themeRecord(), nullptr) << "the music list holds one theme";
 }
 
 TEST(SoundData, EveryRecordHasAFileThatIsAValidWav) {
@@ -331,10 +366,11 @@ TEST(SoundData, EffectsStandAboveTheThemeAndBigMomentsAboveSmallOnes) {
     return std::optional<double>(heardLevel(*r, *w.wav));
   };
 
-  std::optional<double> theme = level(kTheme.name);
+  ASSERT_NE(themeRecord(), nullptr);
+  std::optional<double> theme = level(themeRecord()->name.c_str());
   ASSERT_TRUE(theme);
-  for (const ExpectedSound& e : kEffects) {
-    std::optional<double> effect = level(e.name);
+  for (const SoundRecord& e : effectRecords(false)) {
+    std::optional<double> effect = level(e.name.c_str());
     ASSERT_TRUE(effect) << e.name;
     // Every effect must cut through the music playing under it.
     EXPECT_GT(dB(*effect / *theme), 3.0) << e.name;
@@ -360,9 +396,8 @@ TEST(SoundData, EffectsStandAboveTheThemeAndBigMomentsAboveSmallOnes) {
 
   // Levelled alike, the effects differ only as much as the volumes make them.
   double lo = 1e9, hi = 0.0;
-  for (const ExpectedSound& e : kEffects) {
-    const SoundRecord* r = data.find(e.name);
-    ASSERT_NE(r, nullptr);
+  for (const SoundRecord& e : effectRecords(false)) {
+    const SoundRecord* r = &e;
     const WavResult& w = loadSound(*r);
     ASSERT_TRUE(w.wav);
     double own = loudestWindow(*w.wav, framesOf(*w.wav, 0.1));
@@ -372,7 +407,7 @@ TEST(SoundData, EffectsStandAboveTheThemeAndBigMomentsAboveSmallOnes) {
   EXPECT_LT(dB(hi / lo), 9.0);
 }
 
-class EffectSound : public ::testing::TestWithParam<ExpectedSound> {
+class EffectSound : public ::testing::TestWithParam<SoundRecord> {
  protected:
   const Wav* load() {
     const SoundData& data = soundData();
@@ -435,10 +470,10 @@ TEST_P(EffectSound, NeverClipsAndHasNoOffset) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, EffectSound, ::testing::ValuesIn(kEffects),
-                         [](const ::testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(ToolSounds, EffectSound, ::testing::ValuesIn(kToolSounds),
-                         [](const ::testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, EffectSound, ::testing::ValuesIn(effectRecords(false)),
+                         [](const ::testing::TestParamInfo<SoundRecord>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ToolSounds, EffectSound, ::testing::ValuesIn(effectRecords(true)),
+                         [](const ::testing::TestParamInfo<SoundRecord>& info) { return info.param.name; });
 
 // The mix, as a table printed with every run, and the rules it keeps: the sounds heard every
 // few seconds all day (the doors, the tools at work) never stand out above an interface click.
@@ -449,24 +484,23 @@ TEST(SoundMix, FrequentSoundsStayBeneathAClick) {
     double heard = 0, sustained = 0;
   };
   std::map<std::string, Level> levels;
-  std::vector<ExpectedSound> all(std::begin(kEffects), std::end(kEffects));
-  all.insert(all.end(), std::begin(kToolSounds), std::end(kToolSounds));
+  std::vector<SoundRecord> all = effectRecords(false);
+  for (const SoundRecord& r : effectRecords(true)) all.push_back(r);
   std::printf("%-28s %6s %12s %14s\n", "sound", "volume", "heard 100ms", "sustained 400ms");
-  for (const ExpectedSound& e : all) {
-    const SoundRecord* r = data.find(e.name);
-    ASSERT_NE(r, nullptr) << e.name;
+  for (const SoundRecord& e : all) {
+    const SoundRecord* r = &e;
     const WavResult& w = loadSound(*r);
     ASSERT_TRUE(w.wav) << e.name << ": " << w.error;
     Level l{heardLevel(*r, *w.wav), sustainedLevel(*r, *w.wav)};
     levels[e.name] = l;
-    std::printf("%-28s %6.2f %9.1f dB %11.1f dB\n", e.name, r->volume, dB(l.heard), dB(l.sustained));
+    std::printf("%-28s %6.2f %9.1f dB %11.1f dB\n", e.name.c_str(), r->volume, dB(l.heard), dB(l.sustained));
   }
-  const SoundRecord* theme = data.find(kTheme.name);
+  const SoundRecord* theme = themeRecord();
   ASSERT_NE(theme, nullptr);
   const WavResult& tw = loadSound(*theme);
   ASSERT_TRUE(tw.wav);
   double music = heardLevel(*theme, *tw.wav);
-  std::printf("%-28s %6.2f %9.1f dB (average)\n", kTheme.name, theme->volume, dB(music));
+  std::printf("%-28s %6.2f %9.1f dB (average)\n", theme->name.c_str(), theme->volume, dB(music));
 
   const Level click = levels["click_sfx"];
   for (const char* door : {"slidingGlassDoorOpening_sfx", "storeDoorChime_sfx"}) {
@@ -476,8 +510,8 @@ TEST(SoundMix, FrequentSoundsStayBeneathAClick) {
   // A tool at work is heard under every named effect, and still above the music's own level
   // less 6 dB, so it is there when the player listens for it.
   double quietestEffect = 1e9;
-  for (const ExpectedSound& e : kEffects) quietestEffect = std::min(quietestEffect, levels[e.name].heard);
-  for (const ExpectedSound& e : kToolSounds) {
+  for (const SoundRecord& e : effectRecords(false)) quietestEffect = std::min(quietestEffect, levels[e.name].heard);
+  for (const SoundRecord& e : effectRecords(true)) {
     EXPECT_LT(levels[e.name].heard, quietestEffect) << e.name;
     EXPECT_LE(levels[e.name].sustained, click.sustained) << e.name;
     EXPECT_GT(dB(levels[e.name].heard / music), -6.0) << e.name << " is lost under the music";
@@ -489,7 +523,7 @@ class GameThemeTest : public ::testing::Test {
   void SetUp() override {
     const SoundData& data = soundData();
     ASSERT_TRUE(data.error.empty()) << data.error;
-    const SoundRecord* r = data.find(kTheme.name);
+    const SoundRecord* r = themeRecord();
     ASSERT_NE(r, nullptr);
     const WavResult& result = loadSound(*r);
     ASSERT_TRUE(result.wav) << result.error;
@@ -512,7 +546,12 @@ TEST_F(GameThemeTest, IsALongStereoLoopThatNeverClips) {
 
 // Where the sections begin, as the generator wrote them beside the theme.
 std::vector<double> themeSectionStarts(std::string& error) {
-  fs::path path = fs::path(TW_GENERATED_DIR) / "sounds" / "GameTheme.sections.json";
+  const SoundRecord* theme = themeRecord();
+  if (!theme) {
+    error = "no theme in the sound list";
+    return {};
+  }
+  fs::path path = fs::path(TW_GENERATED_DIR) / "sounds" / (fs::path(theme->file).stem().string() + ".sections.json");
   std::ifstream in(path);
   if (!in) {
     error = "cannot open " + path.string();

@@ -334,33 +334,33 @@ AudioBuffer storeDoorChime() {
 
 const std::vector<std::pair<std::string_view, std::function<AudioBuffer()>>>& catalogue() {
   static const std::vector<std::pair<std::string_view, std::function<AudioBuffer()>>> kEffects = {
-      {"click_sfx", click},
-      {"back_sfx", back},
-      {"swoosh_sfx", swoosh},
-      {"error_sfx", error},
-      {"cash_sfx", cash},
-      {"EquipItem_sfx", equipItem},
-      {"purchaseSkill_sfx", purchaseSkill},
-      {"ding_sfx", ding},
-      {"play_sfx", play},
-      {"openGame_sfx", openGame},
-      {"slidingGlassDoorOpening_sfx", slidingGlassDoor},
-      {"storeDoorChime_sfx", storeDoorChime},
-      // A tool's working sound is named after the tool, as the station plays it.
-      {"HairComb_work_sfx", hairCombWork},
-      {"AfroComb_work_sfx", afroCombWork},
-      {"electricClipper_work_sfx", clipperWork},
-      {"ElectricTrimmer_work_sfx", trimmerWork},
-      {"Scissor_work_sfx", scissorWork},
-      {"StraightRazor_work_sfx", razorWork},
-      {"DusterBrush_work_sfx", brushWork},
+      {"click", click},
+      {"back", back},
+      {"swoosh", swoosh},
+      {"error", error},
+      {"cash", cash},
+      {"equipItem", equipItem},
+      {"purchaseSkill", purchaseSkill},
+      {"ding", ding},
+      {"play", play},
+      {"openGame", openGame},
+      {"slidingGlassDoor", slidingGlassDoor},
+      {"storeDoorChime", storeDoorChime},
+      // The tools at work.
+      {"hairCombWork", hairCombWork},
+      {"afroCombWork", afroCombWork},
+      {"clipperWork", clipperWork},
+      {"trimmerWork", trimmerWork},
+      {"scissorWork", scissorWork},
+      {"razorWork", razorWork},
+      {"brushWork", brushWork},
   };
   return kEffects;
 }
 
 }  // namespace
 
-const std::vector<std::string_view>& effectNames() {
+const std::vector<std::string_view>& effectVoices() {
   static const std::vector<std::string_view> kNames = [] {
     std::vector<std::string_view> names;
     for (const auto& entry : catalogue()) names.push_back(entry.first);
@@ -369,9 +369,9 @@ const std::vector<std::string_view>& effectNames() {
   return kNames;
 }
 
-std::optional<AudioBuffer> renderEffect(std::string_view name) {
-  for (const auto& [effectName, render] : catalogue())
-    if (effectName == name) return render();
+std::optional<AudioBuffer> renderEffect(std::string_view voice) {
+  for (const auto& [effectVoice, render] : catalogue())
+    if (effectVoice == voice) return render();
   return std::nullopt;
 }
 

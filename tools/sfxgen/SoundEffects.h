@@ -1,5 +1,6 @@
 #pragma once
-// The game's short sound effects, each made from scratch by name.
+// The game's short sound effects, each made from scratch by its voice: the recipe a record of
+// the game's sound list names in its "voice".
 
 #include <optional>
 #include <string_view>
@@ -9,10 +10,10 @@
 
 namespace sfxgen {
 
-// The effects in the order they are written.
-const std::vector<std::string_view>& effectNames();
+// The voices of the effects, in the order they are written.
+const std::vector<std::string_view>& effectVoices();
 
-// Renders the named effect, finished and levelled; nothing for an unknown name.
-std::optional<AudioBuffer> renderEffect(std::string_view name);
+// Renders an effect in the given voice, finished and levelled; nothing for an unknown voice.
+std::optional<AudioBuffer> renderEffect(std::string_view voice);
 
 }  // namespace sfxgen

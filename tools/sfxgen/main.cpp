@@ -1,6 +1,8 @@
-// Synthesises every sound of the game into a folder:
-//   sfxgen OUTPUT_FOLDER [NAME...]
-// With names, only those sounds are made (handy while tuning one of them).
+// Synthesises the sounds of the game into a folder:
+//   sfxgen OUTPUT_FOLDER [FILE=VOICE...]
+// Each FILE.wav is made in the voice named (the build passes every record of the game's sound
+// list this way). A bare VOICE makes VOICE.wav (handy while tuning one); no arguments make
+// every voice under its own name.
 
 #include <algorithm>
 #include <chrono>
@@ -20,12 +22,17 @@
 
 namespace {
 
-constexpr std::string_view kThemeName = "GameTheme";
+constexpr std::string_view kThemeVoice = "theme";
 
-std::optional<sfxgen::AudioBuffer> render(std::string_view name) {
-  if (name == kThemeName) return sfxgen::renderGameTheme();
-  return sfxgen::renderEffect(name);
+std::optional<sfxgen::AudioBuffer> render(std::string_view voice) {
+  if (voice == kThemeVoice) return sfxgen::renderGameTheme();
+  return sfxgen::renderEffect(voice);
 }
+
+struct Job {
+  std::string file;   // without the .wav
+  std::string voice;
+};
 
 // Beside the theme, where its sections begin, so the sound checks can measure each one.
 bool writeSections(const std::filesystem::path& file) {
@@ -57,18 +64,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::string> names;
-  for (int i = 2; i < argc; ++i) names.emplace_back(argv[i]);
-  if (names.empty()) {
-    for (std::string_view n : sfxgen::effectNames()) names.emplace_back(n);
-    names.emplace_back(kThemeName);
+  std::vector<Job> jobs;
+  for (int i = 2; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::size_t eq = arg.find('=');
+    if (eq == std::string::npos) jobs.push_back({arg, arg});
+    else jobs.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
+  }
+  if (jobs.empty()) {
+    for (std::string_view v : sfxgen::effectVoices()) jobs.push_back({std::string(v), std::string(v)});
+    jobs.push_back({std::string(kThemeVoice), std::string(kThemeVoice)});
   }
 
   auto begin = std::chrono::steady_clock::now();
-  for (const std::string& name : names) {
-    std::optional<sfxgen::AudioBuffer> audio = render(name);
+  for (const Job& job : jobs) {
+    const std::string& name = job.file;
+    std::optional<sfxgen::AudioBuffer> audio = render(job.voice);
     if (!audio) {
-      std::fprintf(stderr, "sfxgen: no sound is called %s\n", name.c_str());
+      std::fprintf(stderr, "sfxgen: %s asks for the voice \"%s\", which there is not\n", name.c_str(),
+                   job.voice.c_str());
       return 1;
     }
     std::filesystem::path file = folder / (name + ".wav");
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
       return 1;
     }
-    if (name == kThemeName && !writeSections(folder / (name + ".sections.json"))) {
+    if (job.voice == kThemeVoice && !writeSections(folder / (name + ".sections.json"))) {
       std::fprintf(stderr, "sfxgen: cannot write the sections of %s\n", name.c_str());
       return 1;
     }
@@ -85,6 +99,6 @@ int main(int argc, char** argv) {
                 decibels(audio->peak()), decibels(audio->loudness(sfxgen::framesFor(0.1))));
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  std::printf("sfxgen: %zu sounds in %.2f s\n", names.size(), seconds);
+  std::printf("sfxgen: %zu sounds in %.2f s\n", jobs.size(), seconds);
   return 0;
 }
