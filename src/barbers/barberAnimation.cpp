@@ -75,9 +75,20 @@ void barberAnimation::holdTool(const std::string& tool) {
     if (!handTool || tool == held_) return;
     held_ = tool;
     const std::string* picture = &restingTool;
+    const std::string* shown = &restingToolName;
     for (auto& [name, file] : toolPictures)
-        if (name == tool) picture = &file;
+        if (name == tool) {
+            picture = &file;
+            shown = &name;
+        }
     handTool->sprite = *picture;
+    for (auto& [name, grip] : toolGrips)
+        if (name == *shown) {
+            Transform& t = handTool->object().transform;
+            t.localPosition = grip.position;
+            t.localRotation = grip.rotation;
+            t.localScale = {grip.scale, grip.scale, 1};
+        }
 }
 
 }  // namespace tw

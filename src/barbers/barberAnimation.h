@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace tw {
 
@@ -24,9 +25,18 @@ public:
     SpriteRenderer* handTool = nullptr;  // the tool in the hand that reaches to the head
     std::string restingTool;             // the picture that hand holds between steps
     std::vector<std::pair<std::string, std::string>> toolPictures;  // tool name, its picture
+    // Where a tool sits in the fist, from the hand's pivot: each tool is gripped by its own
+    // handle, so each has its own place, angle and size. A tool without one keeps the last.
+    struct Grip {
+        Vec3 position;
+        float rotation = 0;  // degrees
+        float scale = 1;
+    };
+    std::vector<std::pair<std::string, Grip>> toolGrips;  // tool name, its grip
+    std::string restingToolName;                          // the tool of `restingTool`
 
-    // Puts the named tool in the hand; an empty name, or a tool without a picture, puts the
-    // resting tool back. Does nothing while the hand already holds it.
+    // Puts the named tool in the hand, at its grip; an empty name, or a tool without a picture,
+    // puts the resting tool back. Does nothing while the hand already holds it.
     void holdTool(const std::string& tool);
 
     void TurnChar(int a);

@@ -295,7 +295,15 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
     std::string secondTool = tools.at(b.at("tools").string("second")).string("sprite");
     std::string shadow = rig.at("customer").at("sprites").string("shadow");
     std::vector<std::pair<std::string, std::string>> toolPictures;
-    for (auto& [tool, v] : tools.json().items()) toolPictures.emplace_back(tool, tools.at(tool).string("sprite"));
+    std::vector<std::pair<std::string, barberAnimation::Grip>> toolGrips;
+    for (auto& [tool, v] : tools.json().items()) {
+        SceneData t = tools.at(tool);
+        toolPictures.emplace_back(tool, t.string("sprite"));
+        Vec2 at = t.at("inHandPosition").vec2();
+        toolGrips.push_back({tool, {{at.x, at.y, 0}, t.number("inHandRotation"), t.number("inHandScale")}});
+    }
+    std::string mainToolName = b.at("tools").string("main");
+    int heldToolOrder = rig.at("parts").at("tool_back").at("order").integer();
     return [=](SceneObject& root) {
         float s = worldScale * figureScale;
         root.transform.localScale = {s, s, 1};
@@ -316,8 +324,14 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
         set("eyes", eyesOpen);
         set("eyes_closed", eyesClosed);
         set("mouth", happy);
-        set("tool_back", mainTool);
         set("tool", secondTool);
+        // The main tool's picture hangs under the hand's pivot, where each tool's grip puts it;
+        // the pose moves the hand and leaves the grip alone.
+        SceneObject& held = root.scene().createObject("held_tool", made.at("tool_back"));
+        auto& heldTool = held.addComponent<SpriteRenderer>();
+        heldTool.pivot = {0.5f, 0.5f};
+        heldTool.orderInLayer = heldToolOrder;
+        heldTool.pixelsPerUnit = 100;
         for (const char* unused : {"moustache", "mood_icon", "brows", "cape", "legs_sit", "legs_sit_barber", "eyes_closed"})
             if (made.count(unused)) made[unused]->setActive(false);
         if (!files.count("beard") && made.count("beard")) made["beard"]->setActive(false);
@@ -333,9 +347,13 @@ Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std
         anim.mouth = renderers.count("mouth") ? renderers["mouth"] : nullptr;
         anim.happyMouth = happy;
         anim.focusedMouth = focused;
-        anim.handTool = renderers.count("tool_back") ? renderers["tool_back"] : nullptr;
+        anim.handTool = &heldTool;
         anim.restingTool = mainTool;
+        anim.restingToolName = mainToolName;
         anim.toolPictures = toolPictures;
+        anim.toolGrips = toolGrips;
+        // Between steps the hand holds the barber's own tool, at its grip.
+        anim.holdTool(mainToolName);
         character.char_Anime = &anim;
         character.SG = &group;
         auto& blink = root.addComponent<barberChar_Blink>();
