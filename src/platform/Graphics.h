@@ -50,6 +50,9 @@ public:
 
     // Writes the drawn frame as a PNG. Call after drawing, before endFrame.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // The colour of one pixel of the drawn frame (call after drawing, before endFrame); false
+    // where there is none.
+    virtual bool pixelAt(int x, int y, Color& out) { (void)x, (void)y, (void)out; return false; }
 
     // Textures not used for this many frames are released.
     virtual void trimCache() = 0;

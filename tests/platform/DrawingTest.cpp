@@ -1,7 +1,11 @@
 // Drawing with the off-screen backend: camera moves draw from art already rasterised, a frame
 // that shows nothing new is not drawn again, and the scene's passes keep their order.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -162,4 +166,86 @@ TEST(Lifecycle, PassesKeepCreationOrderWhenComponentsComeAndGoMidFrame) {
     log.clear();
     t.frames(1);
     EXPECT_EQ(log, (Log{"a:update", "b:update", "c:update", "d:update", "a:late", "b:late", "c:late", "d:late"}));
+}
+
+namespace {
+
+// Art made for the test beside the game's: a backdrop red on its left half and blue on its
+// right, and a veil of half-transparent white.
+struct PictureFiles {
+    std::string dir;
+    PictureFiles() {
+        dir = (std::filesystem::temp_directory_path() / ("tw-drawing-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dir + "/art");
+        std::ofstream(dir + "/art/halves.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400px\" height=\"100px\" viewBox=\"0 0 400 100\">"
+               "<rect x=\"0\" y=\"0\" width=\"200\" height=\"100\" fill=\"#ff0000\"/>"
+               "<rect x=\"200\" y=\"0\" width=\"200\" height=\"100\" fill=\"#0000ff\"/></svg>";
+        std::ofstream(dir + "/art/veil.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64px\" height=\"64px\" viewBox=\"0 0 64 64\">"
+               "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
+    }
+    ~PictureFiles() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+}  // namespace
+
+// A backdrop wider than the screen is drawn cut to what shows and a plain veil as a fill:
+// both must give the picture the whole draw would.
+TEST(Drawing, CutBackdropsAndPlainVeilsShowWhatTheWholePictureWould) {
+    PictureFiles files;
+    EngineOptions o = tw::test::headlessOptions(true);
+    o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+    Engine engine(o);
+    SpriteRenderer* veil = nullptr;
+    SceneObject* backdrop = nullptr;
+    engine.registerScene("pictures", [&](Scene& s) {
+        auto& cam = s.createObject("cam").addComponent<Camera>();
+        cam.orthographicSize = 3.6f;  // 100 pixels a unit on a 1280x720 frame
+        backdrop = &s.createObject("backdrop");
+        auto& b = backdrop->addComponent<SpriteRenderer>();
+        b.sprite = "art/halves.svg";
+        b.size = {24, 6};  // 2,400 pixels across: reaches 560 past either edge
+        auto& v = s.createObject("veil");
+        v.transform.localPosition = {-3, 0, 0};
+        veil = &v.addComponent<SpriteRenderer>();
+        veil->sprite = "art/veil.svg";
+        veil->size = {2, 2};
+        veil->orderInLayer = 1;
+    });
+    engine.loadScene("pictures");
+    Graphics& g = *engine.graphics();
+    auto near = [](Color c, int r, int gr, int b) {
+        return std::abs(c.r * 255 - r) <= 3 && std::abs(c.g * 255 - gr) <= 3 && std::abs(c.b * 255 - b) <= 3;
+    };
+    auto at = [&](int x, int y) {
+        Color c;
+        EXPECT_TRUE(g.pixelAt(x, y, c));
+        return c;
+    };
+    struct Case {
+        float shiftX;  // units the backdrop is moved right
+        float veilAlpha, veilTurn;
+    };
+    for (Case k : {Case{0, 1, 0}, Case{1.37f, 0.5f, 0}, Case{-2.61f, 1, 30}}) {
+        SCOPED_TRACE(testing::Message() << "shift " << k.shiftX << ", veil alpha " << k.veilAlpha);
+        backdrop->transform.localPosition.x = k.shiftX;
+        veil->color = Color::white().withAlpha(k.veilAlpha);
+        veil->object().transform.localRotation = k.veilTurn;
+        engine.step(1.0f / 60);
+        engine.draw();
+        int seam = 640 + static_cast<int>(std::lround(k.shiftX * 100));
+        EXPECT_TRUE(near(at(seam - 2, 600), 255, 0, 0)) << "red left of the seam";
+        EXPECT_TRUE(near(at(seam + 2, 600), 0, 0, 255)) << "blue right of the seam";
+        EXPECT_TRUE(near(at(5, 100), 255, 0, 0)) << "red to the left edge";
+        EXPECT_TRUE(near(at(1274, 640), 0, 0, 255)) << "blue to the right edge";
+        // Half-transparent white over red, itself faded by the tint.
+        int lift = static_cast<int>(std::lround(255 * 0.5f * k.veilAlpha));
+        EXPECT_TRUE(near(at(340, 360), 255, lift, lift)) << "the veil's colour";
+        EXPECT_TRUE(near(at(340, 210), 255, 0, 0)) << "nothing of the veil above it";
+        engine.present();
+    }
 }

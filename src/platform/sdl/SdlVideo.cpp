@@ -28,6 +28,8 @@ struct Texture {
     uint64_t serial = 0;
     int bw = 0, bh = 0;   // the size asked of the rasteriser  // tells frames apart that draw a new texture at a reused address
     bool opaque = false;  // every pixel fully covered: drawn without blending when untinted
+    bool solid = false;   // every pixel the same colour: drawn as a fill of that colour
+    Uint8 sr = 0, sg = 0, sb = 0, sa = 0;
 };
 
 namespace {
@@ -200,12 +202,27 @@ public:
             ++stats_.rasterCacheReads;
         }
         auto t = std::make_unique<Texture>();
-        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
+        Coverage cv = coverage(s);
         t->w = s->w;
         t->h = s->h;
         t->bw = bw;
         t->bh = bh;
-        t->opaque = isOpaque(s);
+        t->opaque = cv.opaque;
+        t->solid = cv.solid;
+        t->sr = cv.r;
+        t->sg = cv.g;
+        t->sb = cv.b;
+        t->sa = cv.a;
+        if (cv.solid && s->w * s->h > kSolidSide * kSolidSide) {
+            // A plain colour needs no picture of its size: a small one serves the turned draws.
+            SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, s->format->format);
+            if (small) {
+                SDL_FillRect(small, nullptr, SDL_MapRGBA(small->format, cv.r, cv.g, cv.b, cv.a));
+                SDL_FreeSurface(s);
+                s = small;
+            }
+        }
+        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
         t->serial = nextSerial_++;
         t->lastUsed = frame_;
         SDL_FreeSurface(s);
@@ -317,6 +334,17 @@ public:
         SDL_FreeSurface(s);
         if (!ok) logLine("Cannot save screenshot " + path + ": " + SDL_GetError());
         return ok;
+    }
+
+    bool pixelAt(int x, int y, Color& out) override {
+        if (!replayed_) replay();
+        auto [w, h] = outSize();
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        Uint32 px = 0;
+        SDL_Rect at{x, y, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return false;
+        out = {((px >> 16) & 0xff) / 255.0f, ((px >> 8) & 0xff) / 255.0f, (px & 0xff) / 255.0f, 1};
+        return true;
     }
 
     void trimCache() override {
@@ -639,7 +667,42 @@ private:
         return layer_ != nullptr;
     }
 
+    // A scaled picture that reaches past the output's edges is cut to the part that shows,
+    // in whole texture pixels, and its destination held inside the output: the software
+    // renderer would otherwise scale the whole picture into a scratch surface of its full
+    // size every frame (a backdrop three screens wide while the camera is close). False when
+    // nothing of it shows.
+    static bool cropToOutput(SDL_Rect& src, SDL_FRect& dst, int outW, int outH) {
+        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+        bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= outW && dst.y + dst.h <= outH;
+        if (inside) return true;
+        float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
+        float vx1 = std::min(dst.x + dst.w, static_cast<float>(outW));
+        float vy1 = std::min(dst.y + dst.h, static_cast<float>(outH));
+        if (vx1 <= vx0 || vy1 <= vy0) return false;
+        double sx = static_cast<double>(dst.w) / src.w, sy = static_cast<double>(dst.h) / src.h;
+        int u0 = src.x + static_cast<int>(std::floor((vx0 - dst.x) / sx));
+        int u1 = src.x + static_cast<int>(std::ceil((vx1 - dst.x) / sx));
+        int w0 = src.y + static_cast<int>(std::floor((vy0 - dst.y) / sy));
+        int w1 = src.y + static_cast<int>(std::ceil((vy1 - dst.y) / sy));
+        u0 = std::max(u0, src.x);
+        w0 = std::max(w0, src.y);
+        u1 = std::min(u1, src.x + src.w);
+        w1 = std::min(w1, src.y + src.h);
+        if (u1 <= u0 || w1 <= w0) return false;
+        // Where those whole pixels land, rounded to the output's pixels and kept inside it.
+        double x0 = std::max(0.0, std::round(dst.x + (u0 - src.x) * sx));
+        double x1 = std::min<double>(outW, std::round(dst.x + (u1 - src.x) * sx));
+        double y0 = std::max(0.0, std::round(dst.y + (w0 - src.y) * sy));
+        double y1 = std::min<double>(outH, std::round(dst.y + (w1 - src.y) * sy));
+        if (x1 <= x0 || y1 <= y0) return false;
+        src = {u0, w0, u1 - u0, w1 - w0};
+        dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+        return true;
+    }
+
     void play(size_t begin, size_t end) {
+        auto [outW, outH] = outSize();
         SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
         for (size_t i = begin; i < end; ++i) {
             const Command& c = commands_[i];
@@ -651,6 +714,19 @@ private:
                     break;
                 case Command::Kind::Draw: {
                     Texture* t = c.tex;
+                    if (t->solid && c.degrees == 0) {
+                        // The same colour as the picture blended, without scaling it.
+                        Uint8 a = static_cast<Uint8>((t->sa * c.a + 127) / 255);
+                        if (a == 0) break;
+                        SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                        if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer_, mode);
+                        fillMode = mode;
+                        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((t->sr * c.r + 127) / 255),
+                                               static_cast<Uint8>((t->sg * c.g + 127) / 255),
+                                               static_cast<Uint8>((t->sb * c.b + 127) / 255), a);
+                        SDL_RenderFillRectF(renderer_, &c.dst);
+                        break;
+                    }
                     // An opaque texture drawn untinted and unturned covers what is under it:
                     // copying it is the same picture as blending it, at a fraction of the cost.
                     SDL_BlendMode mode = t->opaque && c.a == 255 && c.degrees == 0 ? SDL_BLENDMODE_NONE
@@ -658,8 +734,16 @@ private:
                     SDL_SetTextureBlendMode(t->tex, mode);
                     SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(t->tex, c.a);
-                    SDL_RenderCopyExF(renderer_, t->tex, &c.src, &c.dst, c.degrees, &c.pivot,
-                                      c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    if (c.degrees == 0 && !c.flip) {
+                        SDL_Rect src = c.src;
+                        SDL_FRect dst = c.dst;
+                        if (cropToOutput(src, dst, outW, outH)) SDL_RenderCopyF(renderer_, t->tex, &src, &dst);
+                    } else {
+                        // Any part of a plain colour is all of it, and its small picture has
+                        // no pixels where the asked-for part lies.
+                        SDL_RenderCopyExF(renderer_, t->tex, t->solid ? nullptr : &c.src, &c.dst, c.degrees, &c.pivot,
+                                          c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    }
                     break;
                 }
                 case Command::Kind::Fill: {
@@ -676,26 +760,42 @@ private:
         }
     }
 
-    // Whether every pixel of a freshly rasterised surface is fully opaque.
-    static bool isOpaque(SDL_Surface* s) {
-        if (!s->format->Amask) return true;
+    // What a freshly rasterised surface's pixels allow: drawing it without blending (every
+    // pixel covered; the outermost row and column may be cut by the rounding of the size and
+    // count as covered from half coverage on), or as a plain fill (every pixel the same, as a
+    // tinted veil is).
+    struct Coverage {
+        bool opaque = false;
+        bool solid = false;
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+    };
+    static Coverage coverage(SDL_Surface* s) {
+        Coverage cv;
+        if (s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return cv;
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        bool opaque = true;
-        if (s->format->BytesPerPixel == 4) {
-            Uint32 mask = s->format->Amask;
-            for (int y = 0; y < s->h && opaque; ++y) {
-                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < s->w; ++x)
-                    if ((row[x] & mask) != mask) {
-                        opaque = false;
-                        break;
-                    }
+        const Uint32 mask = s->format->Amask;
+        const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+        bool opaque = true, solid = true;
+        for (int y = 0; y < s->h && (opaque || solid); ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            bool edgeRow = y == 0 || y == s->h - 1;
+            for (int x = 0; x < s->w; ++x) {
+                Uint32 p = row[x];
+                if (p != first) solid = false;
+                if (opaque && mask && (p & mask) != mask) {
+                    bool edge = edgeRow || x == 0 || x == s->w - 1;
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+                    if (!edge || a < 128) opaque = false;
+                }
+                if (!opaque && !solid) break;
             }
-        } else {
-            opaque = false;
         }
+        cv.opaque = opaque;
+        cv.solid = solid;
+        SDL_GetRGBA(first, s->format, &cv.r, &cv.g, &cv.b, &cv.a);
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-        return opaque;
+        return cv;
     }
 
     SDL_Window* window_;
@@ -704,6 +804,7 @@ private:
     Resolver resolve_;
     std::vector<Command> commands_, shown_, layerCommands_;
     static constexpr size_t kMinLayerCommands = 4;
+    static constexpr int kSolidSide = 4;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     bool replayed_ = false, stale_ = true, lastFrameDrawn_ = false;
