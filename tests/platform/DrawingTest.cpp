@@ -249,3 +249,29 @@ TEST(Drawing, CutBackdropsAndPlainVeilsShowWhatTheWholePictureWould) {
         engine.present();
     }
 }
+
+// A new size of art already made is made aside: the frame that asks for it draws the nearest
+// size, and the frame after it has its own.
+TEST(Drawing, ANewSizeOfArtAlreadyMadeStandsInUntilItsOwnIsReady) {
+    TestEngine t(true);
+    Graphics& g = *t.engine.graphics();
+    const std::string art = "sprites/shop/wall.svg";
+    g.beginFrame(Color::black());
+    Texture* first = g.image(art, 600, 200);
+    ASSERT_NE(first, nullptr);
+    Vec2 firstSize = g.textureSize(first);
+    g.endFrame();
+
+    g.beginFrame(Color::black());
+    Texture* standIn = g.image(art, 1200, 400);
+    EXPECT_EQ(standIn, first) << "the size already made stands in";
+    g.endFrame();
+
+    g.beginFrame(Color::black());
+    Texture* own = g.image(art, 1200, 400);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, first);
+    EXPECT_GT(g.textureSize(own).x, firstSize.x * 1.8f) << "its own size the frame after";
+    EXPECT_EQ(g.image(art, 600, 200), first) << "the first size is still there";
+    g.endFrame();
+}

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +106,7 @@ public:
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
     ~SdlGraphics() override {
+        stopRasterThread();
         for (auto& [k, set] : images_)
             for (auto& t : set.sizes) destroy(*t);
         for (auto& [k, t] : texts_) destroy(t);
@@ -120,6 +125,7 @@ public:
     // from the last one shown: a still screen costs neither drawing nor presenting.
     void beginFrame(Color clear) override {
         ++frame_;
+        adoptMadeRasters(false);
         commands_.clear();
         replayed_ = false;
         Command c{};
@@ -139,6 +145,7 @@ public:
             stale_ = false;
         }
         commands_.clear();
+        adoptMadeRasters(target_ != nullptr);
     }
     bool lastFrameDrawn() const override { return lastFrameDrawn_; }
     void invalidate() override { stale_ = true; }
@@ -184,59 +191,32 @@ public:
             set.missing = true;
             return nullptr;
         }
-        double t0 = secondsNow();
-        SDL_Surface* s = loadRaster(set, full, bw, bh);
-        if (!s) {
-            if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-                s = IMG_LoadSizedSVG_RW(rw, bw, bh);
-                SDL_RWclose(rw);
+        RasterJob job{&set, path, full, bw, bh, cacheFile(set, full, bw, bh)};
+        if (nearest) {
+            // A new size of art already on screen (the camera came to rest, a panel grew) is
+            // made aside while the nearest size stands in, so the frame never waits for it.
+            if (std::find(set.pending.begin(), set.pending.end(), std::pair{bw, bh}) == set.pending.end()) {
+                set.pending.emplace_back(bw, bh);
+                queueRaster(std::move(job));
             }
-            if (!s) {
-                warnOnce("Cannot read image " + path + ": " + IMG_GetError());
-                set.missing = true;
-                return nullptr;
-            }
-            ++stats_.rasterised;
-            storeRaster(set, s, bw, bh);
-        } else {
-            ++stats_.rasterCacheReads;
+            nearest->lastUsed = frame_;
+            return nearest;
         }
-        auto t = std::make_unique<Texture>();
-        Coverage cv = coverage(s);
-        t->w = s->w;
-        t->h = s->h;
-        t->bw = bw;
-        t->bh = bh;
-        t->opaque = cv.opaque;
-        t->solid = cv.solid;
-        t->sr = cv.r;
-        t->sg = cv.g;
-        t->sb = cv.b;
-        t->sa = cv.a;
-        if (cv.solid && s->w * s->h > kSolidSide * kSolidSide) {
-            // A plain colour needs no picture of its size: a small one serves the turned draws.
-            SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, s->format->format);
-            if (small) {
-                SDL_FillRect(small, nullptr, SDL_MapRGBA(small->format, cv.r, cv.g, cv.b, cv.a));
-                SDL_FreeSurface(s);
-                s = small;
-            }
-        }
-        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
-        t->serial = nextSerial_++;
-        t->lastUsed = frame_;
-        SDL_FreeSurface(s);
-        stats_.rasterSeconds += secondsNow() - t0;
-        if (!t->tex) return nullptr;
-        SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
-        set.sizes.push_back(std::move(t));
-        return set.sizes.back().get();
+        Raster r = makeRaster(job);
+        return adopt(job, r);
     }
 
     void reuseScaledImages(bool on) override { reuseScaled_ = on; }
     void setRasterCache(const std::string& folder) override { rasterCache_ = folder; }
     DrawStats stats() const override {
         DrawStats d = stats_;
+        {
+            // Sizes being made aside count as made: they are, a moment later.
+            std::unique_lock lock(rasterMutex_);
+            rasterDone_.wait(lock, [&] { return rasterJobs_.empty() && rasterBusy_ == 0; });
+            for (auto& [job, r] : rasterMade_)
+                if (r.surface) ++(r.fromCache ? d.rasterCacheReads : d.rasterised);
+        }
         d.textBuilds = textBuilds_;
         d.textureBytes = 0;
         for (auto& [k, set] : images_)
@@ -815,6 +795,7 @@ private:
         std::vector<std::unique_ptr<Texture>> sizes;
         uint64_t hash = 0;  // of the SVG's bytes; 0 until read
         bool missing = false;
+        std::vector<std::pair<int, int>> pending;  // sizes being made aside
     };
 
     static double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -822,7 +803,7 @@ private:
     // The raster cache keeps rasterised pixels under the SVG's content hash and size, so that
     // a later start reads them instead of rasterising again, and a changed SVG is never
     // mistaken for its old picture.
-    std::string rasterFile(ImageSet& set, const std::string& full, int bw, int bh) {
+    std::string cacheFile(ImageSet& set, const std::string& full, int bw, int bh) {
         if (rasterCache_.empty()) return {};
         if (set.hash == 0) {
             std::ifstream in(full, std::ios::binary);
@@ -847,9 +828,7 @@ private:
         uint32_t format, w, h;
     };
 
-    SDL_Surface* loadRaster(ImageSet& set, const std::string& full, int bw, int bh) {
-        std::string file = rasterFile(set, full, bw, bh);
-        if (file.empty()) return nullptr;
+    static SDL_Surface* loadRaster(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
         if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
@@ -865,11 +844,10 @@ private:
         return s;
     }
 
-    void storeRaster(ImageSet& set, SDL_Surface* s, int bw, int bh) {
-        if (rasterCache_.empty() || s->format->BytesPerPixel != 4) return;
-        std::string file = rasterFile(set, "", bw, bh);
+    static void storeRaster(const std::string& file, SDL_Surface* s) {
+        if (s->format->BytesPerPixel != 4) return;
         std::error_code ec;
-        std::filesystem::create_directories(rasterCache_, ec);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
         // Written aside and renamed, so that a reader never sees half a file.
         std::string part = file + "." + std::to_string(SDL_GetTicks64()) + "-" +
                            std::to_string(reinterpret_cast<uintptr_t>(s) & 0xffffff) + ".part";
@@ -890,7 +868,157 @@ private:
         if (ec) std::filesystem::remove(part, ec);
     }
 
+    // What making one size of an SVG needs, taken on the frame that asks for it.
+    struct RasterJob {
+        ImageSet* set;
+        std::string path, full;
+        int bw, bh;
+        std::string cacheFile;  // empty: no raster cache
+    };
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        bool fromCache = false;
+        double seconds = 0;
+        Coverage cover;
+        int w = 0, h = 0;
+        std::string error;
+    };
+
+    // Reads the size from the raster cache or rasterises it (and keeps it there). Touches
+    // nothing of the backend's, so it runs on the rasterising thread as well.
+    static Raster makeRaster(const RasterJob& job) {
+        Raster r;
+        double t0 = secondsNow();
+        r.surface = job.cacheFile.empty() ? nullptr : loadRaster(job.cacheFile);
+        r.fromCache = r.surface != nullptr;
+        if (!r.surface) {
+            if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
+                r.surface = IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
+                SDL_RWclose(rw);
+            }
+            if (!r.surface) {
+                r.error = IMG_GetError();
+                return r;
+            }
+            if (!job.cacheFile.empty()) storeRaster(job.cacheFile, r.surface);
+        }
+        r.cover = coverage(r.surface);
+        // The texture keeps the size the art was made at, for the parts callers ask of it.
+        r.w = r.surface->w;
+        r.h = r.surface->h;
+        if (r.cover.solid && r.surface->w * r.surface->h > kSolidSide * kSolidSide) {
+            // A plain colour needs no picture of its size: a small one serves the turned draws.
+            SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, r.surface->format->format);
+            if (small) {
+                SDL_FillRect(small, nullptr, SDL_MapRGBA(small->format, r.cover.r, r.cover.g, r.cover.b, r.cover.a));
+                SDL_FreeSurface(r.surface);
+                r.surface = small;
+            }
+        }
+        r.seconds = secondsNow() - t0;
+        return r;
+    }
+
+    // Turns a made size into a texture of the set. Null when it could not be made.
+    Texture* adopt(const RasterJob& job, Raster& r) {
+        ImageSet& set = *job.set;
+        std::erase(set.pending, std::pair{job.bw, job.bh});
+        if (!r.surface) {
+            warnOnce("Cannot read image " + job.path + ": " + r.error);
+            set.missing = set.sizes.empty();
+            return nullptr;
+        }
+        ++(r.fromCache ? stats_.rasterCacheReads : stats_.rasterised);
+        double t0 = secondsNow();
+        auto t = std::make_unique<Texture>();
+        SDL_Surface* s = r.surface;
+        t->w = r.w;
+        t->h = r.h;
+        t->bw = job.bw;
+        t->bh = job.bh;
+        t->opaque = r.cover.opaque;
+        t->solid = r.cover.solid;
+        t->sr = r.cover.r;
+        t->sg = r.cover.g;
+        t->sb = r.cover.b;
+        t->sa = r.cover.a;
+        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
+        t->serial = nextSerial_++;
+        t->lastUsed = frame_;
+        SDL_FreeSurface(s);
+        r.surface = nullptr;
+        stats_.rasterSeconds += r.seconds + secondsNow() - t0;
+        if (!t->tex) return nullptr;
+        SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+        set.sizes.push_back(std::move(t));
+        return set.sizes.back().get();
+    }
+
+    void queueRaster(RasterJob job) {
+        std::lock_guard lock(rasterMutex_);
+        if (rasterThreads_.empty()) {
+            // A few threads: a camera coming to rest asks for every backdrop at once.
+            unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+            for (unsigned i = 0; i < n; ++i) rasterThreads_.emplace_back([this] { rasterLoop(); });
+        }
+        rasterJobs_.push_back(std::move(job));
+        rasterWake_.notify_one();
+    }
+
+    void rasterLoop() {
+        // SDL_image's loader keeps no state between calls, so sizes are made side by side.
+        std::unique_lock lock(rasterMutex_);
+        for (;;) {
+            rasterWake_.wait(lock, [&] { return rasterStop_ || !rasterJobs_.empty(); });
+            if (rasterStop_) return;
+            RasterJob job = std::move(rasterJobs_.front());
+            rasterJobs_.pop_front();
+            ++rasterBusy_;
+            lock.unlock();
+            Raster r = makeRaster(job);
+            lock.lock();
+            --rasterBusy_;
+            rasterMade_.push_back({std::move(job), r});
+            rasterDone_.notify_all();
+        }
+    }
+
+    // Takes in the sizes made aside. Off-screen runs wait, once the frame is shown, for all
+    // that it asked for, so that a run draws the same frames every time; a window takes what
+    // is ready.
+    void adoptMadeRasters(bool wait) {
+        std::vector<std::pair<RasterJob, Raster>> made;
+        {
+            std::unique_lock lock(rasterMutex_);
+            if (wait) rasterDone_.wait(lock, [&] { return rasterJobs_.empty() && rasterBusy_ == 0; });
+            made.swap(rasterMade_);
+        }
+        for (auto& [job, r] : made) adopt(job, r);
+    }
+
+    void stopRasterThread() {
+        {
+            std::lock_guard lock(rasterMutex_);
+            rasterStop_ = true;
+            rasterWake_.notify_all();
+        }
+        for (auto& t : rasterThreads_) t.join();
+        rasterThreads_.clear();
+        for (auto& [job, r] : rasterMade_)
+            if (r.surface) SDL_FreeSurface(r.surface);
+        rasterMade_.clear();
+    }
+
     std::unordered_map<std::string, ImageSet> images_;
+    // The rasterising threads and what passes between them and the frame.
+    std::vector<std::thread> rasterThreads_;
+    mutable std::mutex rasterMutex_;
+    std::condition_variable rasterWake_;
+    mutable std::condition_variable rasterDone_;
+    std::deque<RasterJob> rasterJobs_;
+    std::vector<std::pair<RasterJob, Raster>> rasterMade_;
+    int rasterBusy_ = 0;
+    bool rasterStop_ = false;
     std::unordered_map<std::string, Texture> texts_;
     bool reuseScaled_ = false;
     std::string rasterCache_;
