@@ -60,8 +60,12 @@ public:
     // While on, image() answers with a size already rasterised, scaled, rather than making a
     // new one (set during camera moves). Off again, the exact size is made when first asked.
     virtual void reuseScaledImages(bool on) { (void)on; }
-    // Where rasterised art is kept between runs; empty keeps nothing.
-    virtual void setRasterCache(const std::string& folder) { (void)folder; }
+    // Where rasterised art is kept between runs; empty keeps nothing. The folder is held to
+    // `keepBytes`, the art used longest ago let go first.
+    static constexpr size_t kRasterCacheBytes = size_t{192} << 20;
+    virtual void setRasterCache(const std::string& folder, size_t keepBytes = kRasterCacheBytes) {
+        (void)folder, (void)keepBytes;
+    }
 
     struct DrawStats {
         long rasterised = 0;        // SVGs rasterised

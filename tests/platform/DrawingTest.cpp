@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -274,4 +276,72 @@ TEST(Drawing, ANewSizeOfArtAlreadyMadeStandsInUntilItsOwnIsReady) {
     EXPECT_GT(g.textureSize(own).x, firstSize.x * 1.8f) << "its own size the frame after";
     EXPECT_EQ(g.image(art, 600, 200), first) << "the first size is still there";
     g.endFrame();
+}
+
+// The raster cache is held to its size at start: the art used longest ago goes first, and
+// pieces of files a stopped run was writing go once they are old.
+TEST(Drawing, TheRasterCacheIsHeldToItsSizeLettingGoOfWhatWasUsedLongestAgo) {
+    namespace fs = std::filesystem;
+    PictureFiles files;
+    const std::string cache = files.dir + "/cache";
+    fs::create_directories(cache);
+    const auto now = fs::file_time_type::clock::now();
+    struct File {
+        const char* name;
+        int hoursAgo;
+        bool kept;
+    };
+    const File made[] = {
+        {"00000000000000aa-64x64.px", 1, true},        {"00000000000000bb-64x64.px", 50, false},
+        {"00000000000000cc-64x64.px", 2, true},        {"00000000000000dd-64x64.px", 30, false},
+        {"00000000000000ee-64x64.px.1-2.part", 5, false}, {"00000000000000ff-64x64.px.3-4.part", 0, true},
+        {"notes.txt", 90, true},
+    };
+    for (const File& f : made) {
+        std::ofstream(cache + "/" + f.name) << std::string(1000, 'x');
+        fs::last_write_time(cache + "/" + f.name, now - std::chrono::hours(f.hoursAgo));
+    }
+    {
+        EngineOptions o = tw::test::headlessOptions(true);
+        Engine engine(o);
+        engine.graphics()->setRasterCache(cache, 2500);  // room for two of the four
+    }
+    for (const File& f : made) EXPECT_EQ(fs::exists(cache + "/" + f.name), f.kept) << f.name;
+
+    // Reading a raster marks it used: a start after reading the oldest keeps it.
+    {
+        EngineOptions o = tw::test::headlessOptions(true);
+        o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+        o.rasterCacheDir = cache;
+        Engine engine(o);
+        Graphics& g = *engine.graphics();
+        g.beginFrame(Color::black());
+        ASSERT_NE(g.image("art/veil.svg", 64, 64), nullptr);
+        g.endFrame();
+    }
+    std::vector<fs::path> rasters;
+    for (auto& e : fs::directory_iterator(cache))
+        if (e.path().extension() == ".px") rasters.push_back(e.path());
+    ASSERT_EQ(rasters.size(), 3u) << "two kept and the veil's";
+    auto veilFile = std::find_if(rasters.begin(), rasters.end(), [](const fs::path& p) {
+        return p.filename().string().find("00000000000000") != 0;
+    });
+    ASSERT_NE(veilFile, rasters.end());
+    fs::last_write_time(*veilFile, now - std::chrono::hours(100));
+    {
+        EngineOptions o = tw::test::headlessOptions(true);
+        o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+        o.rasterCacheDir = cache;
+        Engine engine(o);
+        Graphics& g = *engine.graphics();
+        g.beginFrame(Color::black());
+        ASSERT_NE(g.image("art/veil.svg", 64, 64), nullptr);
+        g.endFrame();
+        EXPECT_EQ(g.stats().rasterCacheReads, 1) << "read back, not rasterised";
+        // Room for the veil's and one other.
+        g.setRasterCache(cache, static_cast<size_t>(fs::file_size(*veilFile)) + 1500);
+    }
+    EXPECT_TRUE(fs::exists(*veilFile)) << "read in this run, so used last";
+    EXPECT_FALSE(fs::exists(cache + "/00000000000000cc-64x64.px")) << "now the one used longest ago";
+    EXPECT_TRUE(fs::exists(cache + "/00000000000000aa-64x64.px"));
 }

@@ -107,6 +107,7 @@ public:
     SdlGraphics& operator=(const SdlGraphics&) = delete;
     ~SdlGraphics() override {
         stopRasterThread();
+        if (pruneThread_.joinable()) pruneThread_.join();
         for (auto& [k, set] : images_)
             for (auto& t : set.sizes) destroy(*t);
         for (auto& [k, t] : texts_) destroy(t);
@@ -207,7 +208,12 @@ public:
     }
 
     void reuseScaledImages(bool on) override { reuseScaled_ = on; }
-    void setRasterCache(const std::string& folder) override { rasterCache_ = folder; }
+    void setRasterCache(const std::string& folder, size_t keepBytes) override {
+        rasterCache_ = folder;
+        if (pruneThread_.joinable()) pruneThread_.join();
+        // Off the frame: the folder may hold a thousand files.
+        if (!folder.empty()) pruneThread_ = std::thread([folder, keepBytes] { pruneRasterCache(folder, keepBytes); });
+    }
     DrawStats stats() const override {
         DrawStats d = stats_;
         {
@@ -828,6 +834,43 @@ private:
         uint32_t format, w, h;
     };
 
+    // Holds the raster cache to `keepBytes`: the files read or written longest ago go first
+    // (reading one marks it used), and pieces left by a run stopped while writing go too.
+    static void pruneRasterCache(const std::string& folder, size_t keepBytes) {
+        namespace fs = std::filesystem;
+        struct Entry {
+            fs::path path;
+            fs::file_time_type used;
+            uintmax_t bytes;
+        };
+        std::vector<Entry> entries;
+        std::error_code ec;
+        const auto now = fs::file_time_type::clock::now();
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code e2;
+            if (!it->is_regular_file(e2)) continue;
+            auto used = it->last_write_time(e2);
+            if (e2) continue;
+            auto bytes = it->file_size(e2);
+            if (e2) continue;
+            const std::string name = it->path().filename().string();
+            if (name.ends_with(".part")) {
+                if (now - used > std::chrono::minutes(10)) fs::remove(it->path(), e2);
+                continue;
+            }
+            if (name.ends_with(".px")) entries.push_back({it->path(), used, bytes});
+        }
+        uintmax_t total = 0;
+        for (auto& e : entries) total += e.bytes;
+        if (total <= keepBytes) return;
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        for (auto& e : entries) {
+            if (total <= keepBytes) break;
+            std::error_code e2;
+            if (fs::remove(e.path, e2)) total -= e.bytes;
+        }
+    }
+
     static SDL_Surface* loadRaster(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
@@ -841,6 +884,8 @@ private:
                 SDL_FreeSurface(s);
                 return nullptr;  // cut short: rasterised again and rewritten
             }
+        std::error_code ec;
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
         return s;
     }
 
@@ -1012,6 +1057,7 @@ private:
     std::unordered_map<std::string, ImageSet> images_;
     // The rasterising threads and what passes between them and the frame.
     std::vector<std::thread> rasterThreads_;
+    std::thread pruneThread_;
     mutable std::mutex rasterMutex_;
     std::condition_variable rasterWake_;
     mutable std::condition_variable rasterDone_;
