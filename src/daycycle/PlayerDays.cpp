@@ -23,14 +23,15 @@ void PlayerDays::start() {
 }
 
 void PlayerDays::LoadData() {
-    // A hand-edited store can neither count days backwards nor so far that a day more overflows.
+    // A hand-edited store can neither count days backwards nor so far that the days to come
+    // could no longer be counted.
     CurrentDay_val = std::clamp(Engine::get().settings().getInt(SaveCurrentDay), 0, ranges::kMaxDay);
 }
 
 void PlayerDays::AddDays(int amount) {
     // Computed wide and held in range, so no count can wrap around.
     CurrentDay_val = static_cast<int>(std::clamp<long long>(static_cast<long long>(CurrentDay_val) + amount, 0,
-                                                            ranges::kMaxDay));
+                                                            ranges::kMaxCountedDay));
 }
 
 void PlayerDays::SaveData() { Engine::get().settings().setInt(SaveCurrentDay, CurrentDay_val); }

@@ -5,7 +5,10 @@
 // day's customers) can hold without overflowing.
 namespace tw::ranges {
 
-inline constexpr int kMaxDay = 1'000'000;
+// A stored day counter is held at most here on load, and play counts on from it up to
+// kMaxCountedDay: a held counter still advances by one each day, for longer than anyone plays.
+inline constexpr int kMaxDay = 1'000'000'000;
+inline constexpr int kMaxCountedDay = 2'147'483'647;
 // Player and barber levels; a level is always at least 1.
 inline constexpr int kMaxLevel = 100'000;
 // Experience towards the next level, of the player and of each barber.

@@ -237,16 +237,29 @@ TEST(PlayerProgress, StoredNumbersOutOfReachAreHeldWhereTheSumsStaySound) {
         EXPECT_GE(f.lvl->PlayerXP_val, before);
         EXPECT_LE(f.lvl->PlayerXP_val, 1e9f);
     }
-    // The day counter: a stored 2147483647 and a day more neither wraps nor is written back wrapped.
+    // The day counter: a stored 2147483647 is held where the days still count on, one a day,
+    // and neither wraps nor is written back wrapped; a counter at the very top stays there.
+    // A counter held at its load limit once stopped counting, so every day played looked
+    // like no day at all.
     ProgressFixture f;
     f.store().setInt("SaveCurrentDay", 2147483647);
     f.saves->LoadPlayerData();
-    f.days->AddDays(1);
-    f.saves->SavePlayerData();
-    EXPECT_EQ(f.days->CurrentDay_val, 1000000);
-    EXPECT_EQ(f.store().getInt("SaveCurrentDay"), 1000000);
+    EXPECT_EQ(f.days->CurrentDay_val, 1000000000);
+    for (int day = 1; day <= 3; ++day) {
+        f.days->AddDays(1);
+        f.saves->SavePlayerData();
+        EXPECT_EQ(f.days->CurrentDay_val, 1000000000 + day);
+        EXPECT_EQ(f.store().getInt("SaveCurrentDay"), 1000000000 + day);
+    }
     f.days->AddDays(-1);
-    EXPECT_EQ(f.days->CurrentDay_val, 999999);
+    EXPECT_EQ(f.days->CurrentDay_val, 1000000002);
+    f.store().setInt("SaveCurrentDay", 999999999);
+    f.saves->LoadPlayerData();
+    EXPECT_EQ(f.days->CurrentDay_val, 999999999);
+    f.days->CurrentDay_val = 2147483646;
+    f.days->AddDays(1);
+    f.days->AddDays(1);
+    EXPECT_EQ(f.days->CurrentDay_val, 2147483647);
 }
 
 // A wallet stored as a whole number (by hand, or by another build) is the player's money.
