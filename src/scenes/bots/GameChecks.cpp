@@ -13,6 +13,7 @@
 #include "daycycle/PlayerDays.h"
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
+#include "persistence/StoredRanges.h"
 #include "platform/Engine.h"
 #include "shop/BarberChairManager.h"
 #include "shop/WaitChair.h"
@@ -64,7 +65,7 @@ std::vector<std::string> checkShopInvariants(Engine& engine, CheckMoment moment)
         checkStoredFloat(c, store, z->SaveZarName, z->Zar);
     }
     if (auto* lvl = playerLVL::GET) {
-        c.expect(lvl->PlayerLVL_val >= 1 && lvl->PlayerLVL_val < 100000,
+        c.expect(lvl->PlayerLVL_val >= 1 && lvl->PlayerLVL_val <= ranges::kMaxLevel,
                  "player level out of range: " + std::to_string(lvl->PlayerLVL_val));
         c.expect(std::isfinite(lvl->PlayerXP_val) && lvl->PlayerXP_val >= 0,
                  "player experience out of range: " + num(lvl->PlayerXP_val));
@@ -92,7 +93,7 @@ std::vector<std::string> checkShopInvariants(Engine& engine, CheckMoment moment)
             if (!st || !st->barber) continue;
             const BarberChar& b = *st->barber;
             const std::string who = "barber " + b.BarberName;
-            c.expect(b.currentLvL >= 1 && std::isfinite(b.currentXP) && b.currentXP >= 0,
+            c.expect(b.currentLvL >= 1 && b.currentLvL <= ranges::kMaxLevel && std::isfinite(b.currentXP) && b.currentXP >= 0,
                      who + " level or experience out of range: " + std::to_string(b.currentLvL) + ", " + num(b.currentXP));
             const int top = static_cast<int>(b.maxSkillLVL);
             for (int level : {b.cuttingEdgeLVL, b.UntangledLVL, b.CharismaLVL})
