@@ -326,6 +326,8 @@ int main(int argc, char** argv) {
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).
     if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
+    if (const char* fullAfter = std::getenv("TW_STORE_DISK_FULL_AFTER"))
+        tw::failStoreWritesAsFullAfter(std::atol(fullAfter));
     if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout);
 
     tw::Engine engine(opt);

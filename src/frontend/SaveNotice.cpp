@@ -33,6 +33,12 @@ void SaveNotice::start() {
     if (Engine::get().settings().readOnly()) startRoutine(showAfterLoading());
 }
 
+// A disk that fills up, or a file another program keeps locked, can hold saves back at any
+// moment of play: the player hears of it once, as soon as it happens.
+void SaveNotice::update() {
+    if (!shown && Engine::get().settings().savesHeldBack()) Move_IN();
+}
+
 void SaveNotice::onDestroy() {
     releaseSlot();
     if (auto* e = Engine::tryGet()) e->removeDumpProvider("SaveNotice");
@@ -48,7 +54,7 @@ void SaveNotice::Move_IN() {
     shown = true;
     const Words& w = currentWords();
     if (header_TMP) header_TMP->text = w.attention;
-    if (body_TMP) body_TMP->text = w.saveReadOnly_txt;
+    if (body_TMP) body_TMP->text = Engine::get().settings().readOnly() ? w.saveReadOnly_txt : w.saveHeldBack_txt;
     if (button_TMP) button_TMP->text = w.continue_txt;
     SceneObject& panel = *panel_obj;
     auto& tw = Engine::get().tweens();

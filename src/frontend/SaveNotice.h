@@ -1,6 +1,8 @@
 #pragma once
 // Tells the player, once per run, that the settings file cannot be written: they play from
-// the progress that was read, but nothing new is kept until the folder is writable again.
+// the progress that was read, but nothing new is kept until the folder is writable again; or,
+// when saves start failing during play (a full disk, a lock that lasts), that progress is not
+// being kept right now.
 #include "platform/Component.h"
 #include "platform/InstanceSlot.h"
 
@@ -24,6 +26,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:

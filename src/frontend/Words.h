@@ -17,7 +17,7 @@ namespace tw {
     X(info) X(ImportantMessage) X(language) X(level) X(locked) X(loading) X(media) X(money)    \
     X(mode) X(manual) X(manual_Box_1_txt) X(manual_Box_2_txt) X(manual_Box_3_txt) X(next)      \
     X(no_txt) X(NoThanks) X(otherSkills) X(open_txt) X(play) X(playerData) X(purchase_txt)     \
-    X(progress_txt) X(savingYourBarbershopData) X(saveReadOnly_txt) X(settings) X(shop) X(social) X(sound)         \
+    X(progress_txt) X(savingYourBarbershopData) X(saveReadOnly_txt) X(saveHeldBack_txt) X(settings) X(shop) X(social) X(sound)         \
     X(sorry_txt) X(SelectYourAge) X(tools) X(tap_txt) X(TimeLeft_txt) X(reset) X(resetText)    \
     X(request_txt) X(returnToShop_txt) X(reviewUSBody_txt) X(RateUS_txt)                       \
     X(RandomHairStyle_txt) X(reachLVL_txt) X(Reward) X(unlock) X(upgrade) X(unlocked_txt)      \

@@ -177,6 +177,7 @@ void Engine::step(float realDt) {
     scheduler_.runEndOfFrame();
     if (scene_) scene_->flushDestroyed();
     if (!pendingScene_.empty()) finishSceneLoad();
+    settings_->retryHeldBackSaves();
     lastUpdateSeconds = nowSeconds() - t0;
 }
 

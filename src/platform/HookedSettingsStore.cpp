@@ -15,6 +15,12 @@ public:
     bool hasKey(const std::string& key) const override { return inner_->hasKey(key); }
 
     bool readOnly() const override { return inner_->readOnly(); }
+    bool savesHeldBack() const override { return inner_->savesHeldBack(); }
+    bool retryHeldBackSaves() override {
+        if (!inner_->retryHeldBackSaves()) return false;
+        afterWrite_();
+        return true;
+    }
 
     void setInt(const std::string& key, int value) override {
         inner_->setInt(key, value);

@@ -18,7 +18,9 @@ public:
     virtual float getFloat(const std::string& key) const = 0;
     virtual std::string getString(const std::string& key) const = 0;
 
-    // Each write is durable when the call returns.
+    // Each write is durable when the call returns (or when its save event ends), unless the
+    // file cannot take it right now (locked by another program, a full disk): then it is held
+    // and written by a later write or retryHeldBackSaves().
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
@@ -38,6 +40,13 @@ public:
     // read-only file or folder, no usable folder at all): what the game holds now is lost
     // when it closes.
     virtual bool readOnly() const { return false; }
+
+    // Called once a frame: writes the changes a locked file or a full disk held back, at most
+    // a couple of times a second and without waiting for a lock. True when they were written.
+    virtual bool retryHeldBackSaves() { return false; }
+    // True while changes are held back by a failing disk, or by a lock that has lasted: the
+    // player is to be told that progress is not being kept right now.
+    virtual bool savesHeldBack() const { return false; }
 };
 
 // Holds one save event open for as long as it lives.

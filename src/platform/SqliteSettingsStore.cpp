@@ -1,8 +1,10 @@
 // Settings in a SQLite file: the player's whole progress.
 //
-// One table of typed values. Every write is its own committed transaction in a WAL journal with
-// synchronous=FULL, so a value handed to set*() is on disk when the call returns and a crash at
-// any moment leaves either the old or the new value, never a mix. Reads never touch the file:
+// One table of typed values. Every write, or every save event, is its own committed transaction
+// in a WAL journal with synchronous=FULL, so a value handed to set*() is on disk when the call
+// (or its event) ends and a crash at any moment leaves either the old or the new values, never a
+// mix. A file locked by another program or a full disk never freezes the game: the changes are
+// held in memory and written with a later save or retry. Reads never touch the file:
 // all rows are loaded into an in-memory mirror at open, because the game reads some keys every
 // frame.
 //
@@ -16,6 +18,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <cerrno>
@@ -405,14 +410,33 @@ bool moveAside(const fs::path& file, MovedAside& moved, std::string& failure) {
     return false;
 }
 
+// A change the file has yet to be given: a value of a key, or (empty) the key's deletion.
+struct HeldValue {
+    Kind kind = Kind::Int;
+    int whole = 0;
+    double number = 0;
+    std::string text;
+};
+
 class SqliteSettingsStore final : public SettingsStore {
 public:
     // Without a database in `opened` the store lives in memory only.
     SqliteSettingsStore(OpenedDatabase opened, std::string path, Log log)
         : database_(std::move(opened)), path_(std::move(path)), log_(std::move(log)) {
         openJournal();
+        // Opening waited for a lock; play never does (see write()).
+        if (database_.db) sqlite3_busy_timeout(database_.db.get(), 0);
     }
     ~SqliteSettingsStore() override {
+        if (database_.db && holding()) {
+            // The last chance for what a lock or a full disk held back: closing may wait.
+            sqlite3_busy_timeout(database_.db.get(), kBusyTimeoutMs);
+            eventDepth_ = 0;
+            write();
+            if (holding())
+                say("settings: " + std::to_string(held_.size() + (heldDeleteAll_ ? 1 : 0)) +
+                    " changes could not be saved in '" + path_ + "' before closing (" + lastReason_ + ")");
+        }
         if (journalFd_ >= 0) ::close(journalFd_);
     }
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -425,7 +449,7 @@ public:
 
     void setInt(const std::string& key, int value) override {
         mirror().setInt(key, value);
-        save(key, Kind::Int, [value](sqlite3_stmt* stmt) { return sqlite3_bind_int(stmt, 3, value); });
+        hold(key, HeldValue{Kind::Int, value, 0, {}});
     }
 
     void setFloat(const std::string& key, float value) override {
@@ -436,107 +460,159 @@ public:
             return;
         }
         mirror().setFloat(key, value);
-        save(key, Kind::Float,
-             [value](sqlite3_stmt* stmt) { return sqlite3_bind_double(stmt, 3, static_cast<double>(value)); });
+        hold(key, HeldValue{Kind::Float, 0, static_cast<double>(value), {}});
     }
 
     void setString(const std::string& key, const std::string& value) override {
         mirror().setString(key, value);
-        save(key, Kind::String, [&value](sqlite3_stmt* stmt) {
-            return sqlite3_bind_text64(stmt, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        });
+        hold(key, HeldValue{Kind::String, 0, 0, value});
     }
 
     void deleteKey(const std::string& key) override {
         mirror().deleteKey(key);
-        sqlite3_stmt* stmt = database_.erase.get();
-        if (stmt == nullptr) return;
-        run(stmt, "delete '" + key + "'", bindKey(stmt, key));
+        hold(key, std::nullopt);
     }
 
     void deleteAll() override {
         mirror().deleteAll();
-        if (database_.eraseAll) run(database_.eraseAll.get(), "delete all settings", SQLITE_OK);
+        if (!database_.eraseAll) return;
+        held_.clear();
+        heldDeleteAll_ = true;
+        if (eventDepth_ == 0) write();
     }
 
-    void beginSaveEvent() override { beginEvent(); }
-    void endSaveEvent() override { endEvent(); }
+    void beginSaveEvent() override { ++eventDepth_; }
+    void endSaveEvent() override {
+        if (eventDepth_ > 0 && --eventDepth_ == 0) write();
+    }
     bool readOnly() const override { return database_.readOnly || !database_.db; }
 
+    bool retryHeldBackSaves() override {
+        if (!holding() || eventDepth_ > 0 || Clock::now() - lastAttempt_ < kRetryEvery) return false;
+        return write();
+    }
+
+    bool savesHeldBack() const override {
+        return heldBack_ && holding() && (hardFailure_ || Clock::now() - heldSince_ >= kLockedLongEnough);
+    }
+
 private:
+    using Clock = std::chrono::steady_clock;
+    // A held-back save is tried again at most this often while the game runs.
+    static constexpr auto kRetryEvery = std::chrono::milliseconds(500);
+    // A lock held longer than this is no longer a moment's backup or copy: it is said.
+    static constexpr auto kLockedLongEnough = std::chrono::milliseconds(kBusyTimeoutMs);
+
     SettingsStore& mirror() const { return *database_.mirror; }
+    bool holding() const { return heldDeleteAll_ || !held_.empty(); }
 
     static int bindKey(sqlite3_stmt* stmt, const std::string& key) {
         return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
-    template <class BindValue>
-    void save(const std::string& key, Kind kind, BindValue bindValue) {
-        sqlite3_stmt* stmt = database_.upsert.get();
-        if (stmt == nullptr) return;
-        int rc = bindKey(stmt, key);
-        if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
-        if (rc == SQLITE_OK) rc = bindValue(stmt);
-        run(stmt, "save '" + key + "'", rc);
+    void hold(const std::string& key, std::optional<HeldValue> value) {
+        if (!database_.upsert) return;  // nothing is ever written: memory or a read-only file
+        held_.insert_or_assign(key, std::move(value));
+        if (eventDepth_ == 0) write();
     }
 
-    // Steps a bound write statement once (autocommit: it is committed when the step returns)
-    // and leaves it reset with no parameter still pointing into the caller's strings.
-    void run(sqlite3_stmt* stmt, const std::string& what, int bindRc) {
-        if (eventFailed_) {
-            // One write of this save event already failed: the rest of it is not written
-            // either, so the file keeps the whole previous state.
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            return;
-        }
+    // Steps one bound write statement and leaves it reset with no parameter still pointing
+    // into the held values.
+    int step(sqlite3_stmt* stmt, int bindRc) {
         int rc = bindRc;
         if (rc == SQLITE_OK) {
             journalNote(stmt);
-            if (eventDepth_ == 0) journalPending();
             rc = sqlite3_step(stmt);
-            if (eventDepth_ == 0) journalOutcome(rc == SQLITE_DONE);
         }
-        const std::string reason = rc == SQLITE_DONE ? std::string() : describe(database_.db.get(), rc);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
 
-        if (rc == SQLITE_DONE) {
-            failuresInARow_ = 0;
-            return;
+    int writeHeld(const std::string& key, const std::optional<HeldValue>& value) {
+        if (!value) {
+            sqlite3_stmt* stmt = database_.erase.get();
+            return step(stmt, bindKey(stmt, key));
         }
-        if (eventDepth_ > 0) eventFailed_ = true;
-        sayFailure("could not " + what + " in '" + path_ + "' (" + reason + ")");
+        sqlite3_stmt* stmt = database_.upsert.get();
+        int rc = bindKey(stmt, key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, static_cast<int>(value->kind));
+        if (rc == SQLITE_OK) {
+            switch (value->kind) {
+                case Kind::Int: rc = sqlite3_bind_int(stmt, 3, value->whole); break;
+                case Kind::Float: rc = sqlite3_bind_double(stmt, 3, value->number); break;
+                case Kind::String:
+                    rc = sqlite3_bind_text64(stmt, 3, value->text.data(), value->text.size(), SQLITE_STATIC,
+                                             SQLITE_UTF8);
+                    break;
+            }
+        }
+        return step(stmt, rc);
     }
 
-    // ---- save events: one transaction each ----
-
-    void beginEvent() {
-        if (eventDepth_++ > 0 || !database_.db) return;
-        const int rc = sqlite3_exec(database_.db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) return;
-        // Without a transaction the event's writes would land one by one: none are written.
-        eventFailed_ = true;
-        sayFailure("could not begin a save in '" + path_ + "' (" + describe(database_.db.get(), rc) + ")");
-    }
-
-    void endEvent() {
-        if (eventDepth_ == 0 || --eventDepth_ > 0 || !database_.db) return;
+    // Writes every held change in one transaction: a save event, or a single write made on
+    // its own, together with whatever earlier saves were held back. So the file only ever
+    // holds a state the game held between two saves, and a crash leaves that or the one
+    // before. The write lock is tried without waiting: a file another program holds locked
+    // (a backup, a second copy of the game) holds the changes back for a later try instead
+    // of freezing the frame, and a full disk holds them back the same way. Nothing already
+    // in the file is touched by a failed try.
+    bool write() {
+        if (!holding()) return true;
         sqlite3* db = database_.db.get();
-        const bool failed = std::exchange(eventFailed_, false);
-        if (sqlite3_get_autocommit(db) != 0) {  // never begun, or rolled back by SQLite itself
-            journalOps_.clear();
-            return;
-        }
-        journalPending();
-        if (!failed) {
-            const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        lastAttempt_ = Clock::now();
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && heldDeleteAll_) rc = step(database_.eraseAll.get(), SQLITE_OK);
+        for (auto it = held_.begin(); rc == SQLITE_OK && it != held_.end(); ++it) rc = writeHeld(it->first, it->second);
+        if (rc == SQLITE_OK) {
+            journalPending();
+            rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             journalOutcome(rc == SQLITE_OK);
-            if (rc == SQLITE_OK) return;
-            sayFailure("could not commit a save in '" + path_ + "' (" + describe(db, rc) + ")");
         }
-        else journalOutcome(false);
+        journalOps_.clear();
+        if (rc == SQLITE_OK) {
+            if (failuresInARow_ > 0 || lockSaid_)
+                say("settings: the changes held back are now saved in '" + path_ + "'");
+            held_.clear();
+            heldDeleteAll_ = false;
+            heldBack_ = false;
+            failuresInARow_ = 0;
+            hardFailure_ = false;
+            lockSaid_ = false;
+            return true;
+        }
+        lastReason_ = describe(db, rc);
         if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!heldBack_) heldSince_ = lastAttempt_;
+        heldBack_ = true;
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            // A lock is usually let go of in a moment: said only once it has lasted.
+            if (!lockSaid_ && lastAttempt_ - heldSince_ >= kLockedLongEnough) {
+                lockSaid_ = true;
+                say("settings: '" + path_ + "' is locked by another program (" + lastReason_ +
+                    "); saves are held and written once it is free");
+            }
+            return false;
+        }
+        hardFailure_ = true;
+        sayFailure("could not save " + heldKeys() + " in '" + path_ + "' (" + lastReason_ + ")");
+        return false;
+    }
+
+    // The held keys for a log line: a few by name, the rest counted.
+    std::string heldKeys() const {
+        std::string text = heldDeleteAll_ ? "the clearing of all settings" : "";
+        int named = 0;
+        for (const auto& entry : held_) {
+            if (named == 3) {
+                text += " and " + std::to_string(held_.size() - 3) + " more";
+                break;
+            }
+            text += (text.empty() ? "'" : ", '") + entry.first + "'";
+            ++named;
+        }
+        return text;
     }
 
     // ---- the save journal of the crash soak ----
@@ -579,7 +655,7 @@ private:
     void sayFailure(const std::string& what) {
         ++failuresInARow_;
         if (failuresInARow_ > kMaxLoggedFailuresInARow) return;
-        std::string line = "settings: " + what + "; the change holds for this run only";
+        std::string line = "settings: " + what + "; the change is held and tried again";
         if (failuresInARow_ == kMaxLoggedFailuresInARow)
             line += "; further failures are not logged until a save succeeds";
         say(line);
@@ -596,8 +672,17 @@ private:
     int failuresInARow_ = 0;
     int journalFd_ = -1;
     std::vector<std::string> journalOps_;  // statements of the transaction being made
-    int eventDepth_ = 0;        // open save events, nested ones included
-    bool eventFailed_ = false;  // a write of the open save event failed: it is rolled back
+    int eventDepth_ = 0;                   // open save events, nested ones included
+    // Changes made in memory that the file has yet to be given, by key; a clearing of every
+    // key goes before them.
+    std::map<std::string, std::optional<HeldValue>> held_;
+    bool heldDeleteAll_ = false;
+    bool heldBack_ = false;    // the last try failed: held_ waits for another
+    bool hardFailure_ = false;  // ... and not for a lock (a full disk, a failing device)
+    bool lockSaid_ = false;
+    Clock::time_point heldSince_{};
+    Clock::time_point lastAttempt_{};
+    std::string lastReason_;
 };
 
 // Settings held in memory only, for runs where no file could be used. It is the same store

@@ -2,6 +2,7 @@
 // inside the very write the store asked for, between any two bytes of a journal frame.
 #include "platform/StoreWriteFaults.h"
 
+#include <cerrno>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/types.h>
@@ -15,6 +16,7 @@ using PwriteFn = ssize_t (*)(int, const void*, size_t, off_t);
 
 long gWrites = 0;
 long gKillAt = 0;
+long gFullAfter = -1;  // writes counted beyond this one fail as on a full disk; -1: none do
 WriteFn gWrite = nullptr;
 PwriteFn gPwrite = nullptr;
 PwriteFn gPwrite64 = nullptr;
@@ -26,6 +28,8 @@ size_t admit(size_t size) {
     return gKillAt > 0 && gWrites == gKillAt ? size / 2 : size;
 }
 
+bool diskFull() { return gFullAfter >= 0 && gWrites > gFullAfter; }
+
 [[noreturn]] void die() {
     ::kill(::getpid(), SIGKILL);
     for (;;) ::pause();
@@ -33,6 +37,10 @@ size_t admit(size_t size) {
 
 ssize_t countedWrite(int fd, const void* data, size_t size) {
     const size_t allowed = admit(size);
+    if (diskFull()) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (allowed == size) return gWrite(fd, data, size);
     if (allowed > 0) gWrite(fd, data, allowed);
     die();
@@ -40,6 +48,10 @@ ssize_t countedWrite(int fd, const void* data, size_t size) {
 
 ssize_t countedPwrite(int fd, const void* data, size_t size, off_t offset) {
     const size_t allowed = admit(size);
+    if (diskFull()) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (allowed == size) return gPwrite(fd, data, size, offset);
     if (allowed > 0) gPwrite(fd, data, allowed, offset);
     die();
@@ -47,6 +59,10 @@ ssize_t countedPwrite(int fd, const void* data, size_t size, off_t offset) {
 
 ssize_t countedPwrite64(int fd, const void* data, size_t size, off_t offset) {
     const size_t allowed = admit(size);
+    if (diskFull()) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (allowed == size) return gPwrite64(fd, data, size, offset);
     if (allowed > 0) gPwrite64(fd, data, allowed, offset);
     die();
@@ -71,6 +87,11 @@ void install() {
 void killAtStoreWrite(long n) {
     install();
     gKillAt = n > 0 ? gWrites + n : 0;
+}
+
+void failStoreWritesAsFullAfter(long n) {
+    install();
+    gFullAfter = n >= 0 ? gWrites + n : -1;
 }
 
 long storeWriteCount() { return gWrites; }

@@ -3,6 +3,7 @@
 // instead of kept, a crash during a save that leaves a half-written value.
 #include "platform/SettingsStore.h"
 #include "platform/Log.h"
+#include "platform/StoreWriteFaults.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -1046,6 +1047,131 @@ TEST(SqliteSettingsStore, WaitsForABriefLockInsteadOfFailing) {
     EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
     store.reset();
     EXPECT_EQ(tw::openSqliteSettingsStore(file.string(), log.sink())->getInt("wallet"), 2);
+}
+
+// Another program keeping the file locked (a sync tool, a second copy of the game) once made
+// every save wait two seconds and then drop its values: the frame froze each time and the
+// progress was lost. Now a save does not wait: its values are held and written, all together
+// and in one transaction with the saves after them, once the lock is gone.
+TEST(SqliteSettingsStore, ALockedFileHoldsSavesBackWithoutWaitingAndWritesThemOnceFree) {
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    LogLines log;
+    auto store = tw::openSqliteSettingsStore(file.string(), log.sink());
+    store->setInt("wallet", 1);
+
+    std::atomic<bool> locked{false}, release{false};
+    std::atomic<int> lockResult{SQLITE_OK};
+    std::thread holder([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        lockResult = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        locked = true;
+        // Held until the saves below are done: a save that waited for it would wait in vain.
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    while (!locked) std::this_thread::yield();
+    ASSERT_EQ(lockResult, SQLITE_OK);
+    {
+        tw::SaveEventScope report(*store);
+        store->setInt("day", 5);
+        store->setInt("level", 2);
+    }
+    store->setInt("wallet", 2);
+    store->deleteKey("level");
+    // The game reads its own values; the file still holds the last state it was given.
+    EXPECT_EQ(store->getInt("day"), 5);
+    EXPECT_EQ(store->getInt("wallet"), 2);
+    EXPECT_EQ(committedInt(file, "wallet"), 1);
+    EXPECT_EQ(committedInt(file, "day"), -1);
+    EXPECT_FALSE(store->retryHeldBackSaves()) << "written through another program's lock";
+    release = true;
+    holder.join();
+
+    // Once free, the next retry writes all of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(store->retryHeldBackSaves());
+    EXPECT_EQ(committedInt(file, "day"), 5);
+    EXPECT_EQ(committedInt(file, "wallet"), 2);
+    EXPECT_EQ(committedInt(file, "level"), -1);
+    EXPECT_FALSE(store->savesHeldBack());
+    EXPECT_FALSE(store->retryHeldBackSaves()) << "nothing left to write";
+    EXPECT_TRUE(log.lines.empty()) << "a lock let go of within two seconds is not worth a word: " << joined(log.lines);
+
+    // A lock still there when the game closes is waited for then, with nothing left to draw.
+    std::atomic<bool> lockedAgain{false};
+    std::thread brief([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        lockedAgain = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    while (!lockedAgain) std::this_thread::yield();
+    store->setInt("wallet", 3);
+    store.reset();
+    brief.join();
+    EXPECT_EQ(committedInt(file, "wallet"), 3);
+}
+
+// A disk that fills up fails every save. The game plays on from memory; the file keeps every
+// save event it already had, whole; the player is told (savesHeldBack); and once there is room
+// again the held values are written with the next retry.
+TEST(SqliteSettingsStore, AFullDiskHoldsSavesBackAndLosesNothingAlreadyStored) {
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    LogLines log;
+    int hookCalls = 0;
+    auto store = tw::withWriteHook(tw::openSqliteSettingsStore(file.string(), log.sink()), [&] { ++hookCalls; });
+    {
+        tw::SaveEventScope report(*store);
+        store->setInt("day", 3);
+        store->setInt("level", 2);
+    }
+    const std::string big(256 * 1024, 'z');
+    tw::failStoreWritesAsFullAfter(0);
+    {
+        tw::SaveEventScope report(*store);
+        store->setInt("day", 4);
+        store->setInt("level", 3);
+        store->setString("notes", big);
+    }
+    store->setInt("wallet", 9);
+    EXPECT_TRUE(store->savesHeldBack());
+    EXPECT_FALSE(store->readOnly()) << "the file is still the place to save to";
+    EXPECT_EQ(store->getInt("day"), 4);
+    EXPECT_EQ(store->getString("notes"), big);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("'day'"), std::string::npos) << log.lines[0];
+    EXPECT_LE(log.lines.size(), 2u) << joined(log.lines);
+    {
+        // What is in the file: the earlier event, whole, and a sound file.
+        auto reader = tw::openSqliteSettingsStore(file.string(), {});
+        EXPECT_EQ(reader->getInt("day"), 3);
+        EXPECT_EQ(reader->getInt("level"), 2);
+        EXPECT_FALSE(reader->hasKey("wallet"));
+        EXPECT_FALSE(reader->hasKey("notes"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_FALSE(store->retryHeldBackSaves()) << "a full disk took the write";
+
+    tw::failStoreWritesAsFullAfter(-1);
+    const int callsBefore = hookCalls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(store->retryHeldBackSaves());
+    EXPECT_EQ(hookCalls, callsBefore + 1) << "the write hook runs for what a retry wrote";
+    EXPECT_FALSE(store->savesHeldBack());
+    EXPECT_NE(log.lines.back().find("now saved"), std::string::npos) << joined(log.lines);
+    store.reset();
+    auto reopened = tw::openSqliteSettingsStore(file.string(), {});
+    EXPECT_EQ(reopened->getInt("day"), 4);
+    EXPECT_EQ(reopened->getInt("level"), 3);
+    EXPECT_EQ(reopened->getInt("wallet"), 9);
+    EXPECT_EQ(reopened->getString("notes"), big);
 }
 
 }  // namespace

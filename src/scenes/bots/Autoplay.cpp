@@ -40,7 +40,9 @@ struct DayTally {
 
 class Autoplayer {
 public:
-    Autoplayer(Engine& engine, uint32_t seed, std::ostream& out) : d_(engine, seed), out_(out) {}
+    Autoplayer(Engine& engine, uint32_t seed, std::ostream& out) : d_(engine, seed), out_(out) {
+        d_.closeSaveNoticeWhenShown();
+    }
 
     int run(int days) {
         auto* gm = GameManager::GET;
@@ -99,6 +101,10 @@ public:
                 out_ << fmt::format("memory at day {}: resident {:.1f} MB, peak {:.1f} MB\n", day, m.residentMb, m.peakMb);
             }
             ++daysPlayed_;
+            if (d_.sawSaveNotice() && !noticeSaid_) {
+                noticeSaid_ = true;
+                out_ << "save notice shown by day " << day << "\n";
+            }
         }
         summary();
         return breaks_ == 0 && stuck_ == 0 ? 0 : 1;
@@ -238,6 +244,7 @@ private:
     std::ostream& out_;
     int daysPlayed_ = 0, served_ = 0, wrong_ = 0, unserved_ = 0, bought_ = 0, breaks_ = 0, stuck_ = 0;
     int modesUsed_ = 0;
+    bool noticeSaid_ = false;
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <regex>
 
+#include "frontend/SaveNotice.h"
 #include "platform/Engine.h"
 #include "platform/ScenarioRunner.h"
+#include "platform/SceneObject.h"
 #include "platform/Ui.h"
 
 namespace tw {
@@ -15,7 +17,10 @@ ShopDriver::ShopDriver(Engine& engine, uint32_t seed) : engine_(engine), random_
 long ShopDriver::wait(double seconds) {
     const long frames = std::lround(seconds / ScenarioRunner::kStep);
     long i = 0;
-    for (; i < frames && !engine_.os().quitRequested(); ++i) engine_.step(ScenarioRunner::kStep);
+    for (; i < frames && !engine_.os().quitRequested(); ++i) {
+        engine_.step(ScenarioRunner::kStep);
+        afterStep();
+    }
     return i;
 }
 
@@ -25,8 +30,16 @@ bool ShopDriver::waitUntil(const std::function<bool()>& done, double seconds) {
         if (done()) return true;
         if (engine_.os().quitRequested()) return false;
         engine_.step(ScenarioRunner::kStep);
+        afterStep();
     }
     return done();
+}
+
+void ShopDriver::afterStep() {
+    if (!closeNotice_ || noticeClosed_) return;
+    SaveNotice* notice = SaveNotice::GET;
+    if (!notice || !notice->shown || !notice->panel_obj || !notice->panel_obj->activeInHierarchy()) return;
+    noticeClosed_ = tap("SaveNotice.BTN_Close");
 }
 
 bool ShopDriver::tap(const std::string& address) { return engine_.ui().tap(engine_.scene(), address).empty(); }

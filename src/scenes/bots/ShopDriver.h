@@ -43,7 +43,16 @@ public:
 
     Engine& engine() { return engine_; }
 
+    // While waiting, closes the save notice once it comes up, as a player reading it would.
+    void closeSaveNoticeWhenShown() { closeNotice_ = true; }
+    // The save notice came up (and was closed) while waiting.
+    bool sawSaveNotice() const { return noticeClosed_; }
+
 private:
+    void afterStep();
+
+    bool closeNotice_ = false;
+    bool noticeClosed_ = false;
     Engine& engine_;
     std::mt19937 random_;
 };
