@@ -326,11 +326,12 @@ int main(int argc, char** argv) {
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).
     if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
-    if (const char* fullAfter = std::getenv("TW_STORE_DISK_FULL_AFTER"))
-        tw::failStoreWritesAsFullAfter(std::atol(fullAfter));
     if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout);
 
     tw::Engine engine(opt);
+    // The full-disk tests fill the disk once the settings file is open, after N more writes.
+    if (const char* fullAfter = std::getenv("TW_STORE_DISK_FULL_AFTER"))
+        tw::failStoreWritesAsFullAfter(std::atol(fullAfter));
     tw::registerGameScenes();
     // A player's start begins with the intro. Runs that test, measure or play by themselves
     // begin in the shop, the age question counted as answered for them and nothing stored of
