@@ -11,8 +11,12 @@ data="$dir/data"
 # A game of its own: Afrikaans and automatic mode.
 cat > "$dir/first.scn" <<'SCN'
 wait 2.8
+tap MainMenu.BTN_Call_Settings
+wait 0.5
 tap LangPanel.BTN_Right_GM
 expect setLanguage.language_val == 1
+tap MainMenu.BTN_Back_Settings
+wait 0.5
 tap MainMenu.BTN_StartGame
 wait 1
 tap GameDifficulty.BTN_Right_GM
