@@ -307,9 +307,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The bots and the benchmark drive the shop from its first frame.
-    if (intro && (bench || autoplayDays > 0 || monkeySeed >= 0)) {
-        std::fprintf(stderr, "--intro goes with --script or --headless, not with --bench, --autoplay or --monkey\n");
+    // The autoplay and the benchmark drive the shop from its first frame; the monkey may go
+    // through the intro at every start, as a player's restarts do.
+    if (intro && (bench || autoplayDays > 0)) {
+        std::fprintf(stderr, "--intro goes with --script, --headless or --monkey, not with --bench or --autoplay\n");
         return 2;
     }
     opt.withAudioDevice = !opt.headless;
@@ -326,7 +327,7 @@ int main(int argc, char** argv) {
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).
     if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
-    if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout);
+    if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout, intro);
 
     tw::Engine engine(opt);
     // The full-disk tests fill the disk once the settings file is open, after N more writes.

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# A few autoplay days in both modes: every rule holds after every day, nothing gets stuck,
-# and the same seed plays the very same run again.
+# A few autoplay days in both modes, with a reset to a new game among them: every rule holds
+# after every day and after the reset, nothing gets stuck, and the same seed plays the very
+# same run again.
 set -euo pipefail
 game="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 for run in a b; do
-  "$game" --autoplay "${TW_AUTOPLAY_DAYS:-4}" --seed 11 --data-dir "$dir/$run" > "$dir/$run.txt" 2> "$dir/$run.log" ||
+  TW_AUTOPLAY_RESETS=0.5 "$game" --autoplay "${TW_AUTOPLAY_DAYS:-4}" --seed 11 --data-dir "$dir/$run" > "$dir/$run.txt" 2> "$dir/$run.log" ||
     { echo "autoplay run $run failed"; cat "$dir/$run.txt"; tail -20 "$dir/$run.log"; exit 1; }
 done
 cat "$dir/a.txt"
 grep -q "invariant breaks 0, stuck 0" "$dir/a.txt" || { echo "rules broken or stuck"; exit 1; }
 grep -q "modes both" "$dir/a.txt" || { echo "only one game mode was played"; exit 1; }
+grep -q "reset to a new game, breaks 0" "$dir/a.txt" || { echo "no reset was played"; exit 1; }
 # Memory figures differ from run to run; everything else must not.
 diff <(grep -v "memory" "$dir/a.txt") <(grep -v "memory" "$dir/b.txt") ||
   { echo "the same seed gave another run"; exit 1; }

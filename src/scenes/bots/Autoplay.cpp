@@ -1,6 +1,7 @@
 #include "scenes/bots/Autoplay.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ const std::vector<std::string> kToolNames = {"AfroComb", "DusterBrush", "electri
 constexpr double kWrongToolChance = 0.06;
 constexpr double kIdleDayChance = 0.35;     // a day with a stretch where nobody is called
 constexpr double kSwitchModeChance = 0.15;  // per day
+// Per day from the third on: the player starts over through the settings' reset. Rare, so a
+// long run still reaches far; TW_AUTOPLAY_RESETS gives another chance (the kill soak raises it
+// so that kills land inside resets).
+constexpr double kResetChance = 0.005;
 constexpr double kThinkSeconds = 0.25;      // between two looks at the shop floor
 constexpr double kLongestDaySeconds = 900;  // a day not closed by then is stuck
 
@@ -42,6 +47,7 @@ class Autoplayer {
 public:
     Autoplayer(Engine& engine, uint32_t seed, std::ostream& out) : d_(engine, seed), out_(out) {
         d_.closeSaveNoticeWhenShown();
+        if (const char* chance = std::getenv("TW_AUTOPLAY_RESETS")) resetChance_ = std::atof(chance);
     }
 
     int run(int days) {
@@ -63,6 +69,17 @@ public:
 
         for (int day = 1; day <= days; ++day) {
             DayTally tally;
+            if (day > 2 && d_.chance() < resetChance_) {
+                if (!resetGame()) return stuck("the reset did not lead to a new game");
+                ++resets_;
+                std::vector<std::string> broken = checkShopInvariants(d_.engine(), CheckMoment::BetweenDays);
+                if (PlayerDays::d && PlayerDays::d->CurrentDay_val != 1)
+                    broken.push_back("the day counter is " + std::to_string(PlayerDays::d->CurrentDay_val) + " after a reset");
+                if (playerLVL::GET && playerLVL::GET->PlayerLVL_val != 1)
+                    broken.push_back("the player level is " + std::to_string(playerLVL::GET->PlayerLVL_val) + " after a reset");
+                breaks_ += report("after the reset before day " + std::to_string(day), broken);
+                out_ << "day " << day << ": reset to a new game, breaks " << broken.size() << "\n";
+            }
             shop(tally);
             if (!d_.backToStartButton()) return stuck("no offered button leads back to the start button");
             // Both modes get played: the second day always switches, later days now and then.
@@ -111,6 +128,22 @@ public:
     }
 
 private:
+    // A new game through the settings' reset and its confirm, as a player starting over does,
+    // and back to the upgrade shop of the new game.
+    bool resetGame() {
+        auto state = [] { return GameManager::GET ? GameManager::GET->barState : BarSates::toMainMenu; };
+        if (!d_.tap("MainMenu.BTN_Call_Settings_upgradeshop")) return false;
+        d_.wait(0.6);
+        if (!d_.tap("resetGamePanel.BTN_Reset")) return false;
+        d_.wait(0.6);
+        if (!d_.tap("resetGamePanel.BTN_ResetGame")) return false;
+        if (!d_.waitUntil([&] { return state() == BarSates::MainMenu; }, 10)) return false;
+        d_.waitUntil([&] { return d_.tap("MainMenu.BTN_StartGame"); }, 10);
+        if (!d_.waitUntil([&] { return state() == BarSates::Barbershop_Upgrade; }, 5)) return false;
+        d_.wait(1);
+        return true;
+    }
+
     int mode() const { return GameDifficulty::GET ? GameDifficulty::GET->gameMode : 0; }
 
     void switchMode() {
@@ -234,9 +267,9 @@ private:
     void summary() {
         const MemoryUse m = memoryUse();
         out_ << fmt::format("autoplay: {} days, served {}, wrong tools {}, left unserved {}, bought {}, modes {}, "
-                            "invariant breaks {}, stuck {}, peak memory {:.1f} MB\n",
+                            "resets {}, invariant breaks {}, stuck {}, peak memory {:.1f} MB\n",
                             daysPlayed_, served_, wrong_, unserved_, bought_,
-                            modesUsed_ == 3 ? "both" : (modesUsed_ == 2 ? "automatic" : "manual"), breaks_, stuck_,
+                            modesUsed_ == 3 ? "both" : (modesUsed_ == 2 ? "automatic" : "manual"), resets_, breaks_, stuck_,
                             m.peakMb);
     }
 
@@ -245,6 +278,8 @@ private:
     int daysPlayed_ = 0, served_ = 0, wrong_ = 0, unserved_ = 0, bought_ = 0, breaks_ = 0, stuck_ = 0;
     int modesUsed_ = 0;
     bool noticeSaid_ = false;
+    int resets_ = 0;
+    double resetChance_ = kResetChance;
 };
 
 }  // namespace

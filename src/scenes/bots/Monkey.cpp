@@ -29,12 +29,21 @@ constexpr long kLongestRun = 4000;
 constexpr long kStuckEvents = 400;
 // Long enough for the panels' slides and fades: a state checked must have settled.
 constexpr double kSettleSeconds = 1.0;
+// An intro still on screen after this many events never hands over to the shop.
+constexpr long kLongestIntro = 600;
+// How often a tap goes to the settings and reset buttons when they are offered: picked
+// evenly among all buttons, the three taps of a reset would seldom follow one another.
+constexpr double kSettingsLean = 0.03;
+
+bool settingsOrReset(const std::string& address) {
+    return address.find("Settings") != std::string::npos || address.find("Reset") != std::string::npos;
+}
 
 bool quiet(BarSates s) { return s == BarSates::MainMenu || s == BarSates::Barbershop_Upgrade; }
 
 struct Totals {
     long events = 0, taps = 0, clicks = 0, backKeys = 0, restarts = 0, quits = 0, checks = 0, breaks = 0, stuck = 0,
-         daysStarted = 0;
+         daysStarted = 0, resets = 0;
 };
 
 class MonkeyRun {
@@ -61,10 +70,19 @@ private:
     void event() {
         const double roll = d_.chance();
         if (roll < 0.6) {
-            const auto buttons = d_.offered();
+            auto buttons = d_.offered();
             if (buttons.empty()) return;
-            const std::string& address = d_.pick(buttons);
-            if (d_.tap(address)) ++t_.taps;
+            if (d_.chance() < kSettingsLean) {
+                std::vector<std::string> leaned;
+                for (const std::string& a : buttons)
+                    if (settingsOrReset(a)) leaned.push_back(a);
+                if (!leaned.empty()) buttons = std::move(leaned);
+            }
+            const std::string address = d_.pick(buttons);
+            if (d_.tap(address)) {
+                ++t_.taps;
+                if (address == "resetGamePanel.BTN_ResetGame") ++t_.resets;
+            }
             remember("tap " + address);
         } else if (roll < 0.85) {
             // Whole canvas units, so that the line below replays the very same click.
@@ -107,7 +125,18 @@ private:
     // Checks the rules once a quiet state has settled, and watches for one the player cannot leave.
     void watch() {
         auto* gm = GameManager::GET;
-        if (!gm) return;
+        if (!gm) {
+            // The intro: the logo, the age question, the loading panel.
+            if (++eventsBeforeShop_ == kLongestIntro) {
+                ++t_.stuck;
+                out_ << "stuck after " << t_.events << " events: the intro never handed over to the shop; offered";
+                for (const std::string& a : d_.offered()) out_ << " " << a;
+                out_ << "\n";
+                recall();
+            }
+            return;
+        }
+        eventsBeforeShop_ = 0;
         const BarSates state = gm->barState;
         if (state == BarSates::StartDay && lastState_ != BarSates::StartDay) ++t_.daysStarted;
         if (state != lastState_) {
@@ -150,6 +179,7 @@ private:
     BarSates lastState_ = BarSates::toMainMenu;
     bool checked_ = false;
     long sameSince_ = 0;
+    long eventsBeforeShop_ = 0;
     std::vector<std::string> lastOffered_;
     std::vector<std::string> recent_;
     static constexpr size_t kRecalled = 40;
@@ -157,7 +187,7 @@ private:
 
 }  // namespace
 
-int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ostream& out) {
+int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ostream& out, bool intro) {
     Totals totals;
     std::mt19937 lengths(seed ^ 0x9e3779b9u);
     EngineOptions opt = options;
@@ -175,7 +205,7 @@ int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ost
         {
             Engine engine(opt);
             registerGameScenes();
-            engine.loadScene("Shop");
+            engine.loadScene(intro ? "Intro" : "Shop");
             MonkeyRun run(engine, seed + 7919u * static_cast<uint32_t>(totals.restarts), out, totals);
             run.limit_ = events;
             run.play(budget);
@@ -184,9 +214,9 @@ int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ost
     }
     const MemoryUse m = memoryUse();
     out << fmt::format("monkey: seed {}, {} events ({} taps, {} clicks, {} back keys), {} starts, {} quits, "
-                       "{} days started, {} checks, invariant breaks {}, stuck {}, peak memory {:.1f} MB\n",
+                       "{} days started, {} resets, {} checks, invariant breaks {}, stuck {}, peak memory {:.1f} MB\n",
                        seed, totals.events, totals.taps, totals.clicks, totals.backKeys, totals.restarts, totals.quits,
-                       totals.daysStarted, totals.checks, totals.breaks, totals.stuck, m.peakMb);
+                       totals.daysStarted, totals.resets, totals.checks, totals.breaks, totals.stuck, m.peakMb);
     return totals.breaks == 0 && totals.stuck == 0 ? 0 : 1;
 }
 

@@ -10,7 +10,8 @@ namespace tw {
 struct EngineOptions;
 
 // Runs `events` events from `seed`, starting the game afresh (same data folder) whenever it
-// quits and every few thousand events. Returns 0 when every rule held and nothing got stuck.
-int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ostream& out);
+// quits and every few thousand events; with `intro`, every start goes through the intro as a
+// player's does. Returns 0 when every rule held and nothing got stuck.
+int runMonkey(const EngineOptions& options, uint32_t seed, long events, std::ostream& out, bool intro = false);
 
 }  // namespace tw
