@@ -345,3 +345,26 @@ TEST(Drawing, TheRasterCacheIsHeldToItsSizeLettingGoOfWhatWasUsedLongestAgo) {
     EXPECT_FALSE(fs::exists(cache + "/00000000000000cc-64x64.px")) << "now the one used longest ago";
     EXPECT_TRUE(fs::exists(cache + "/00000000000000aa-64x64.px"));
 }
+
+// A backdrop's size left behind by a camera move is let go within a few frames of the new
+// one being drawn, not held beside it for a second.
+TEST(Drawing, ABackdropsOldSizeGoesSoonAfterTheCameraComesToRest) {
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    auto frame = [&] {
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+    };
+    st.cam->orthographicSize = 3;  // close: each backdrop several screens wide
+    frame();
+    size_t close = g.stats().textureBytes;
+    ASSERT_GT(close, size_t{24} << 20);
+    st.cam->orthographicSize = 9;
+    frame();  // moving: drawn from the close sizes
+    frame();  // at rest: its own sizes made aside
+    for (int i = 0; i < 12; ++i) frame();
+    size_t far = g.stats().textureBytes;
+    EXPECT_LT(far, close / 4) << "the close sizes are gone, " << far << " bytes held";
+}

@@ -345,11 +345,15 @@ public:
             }
         }
         // Art comes back from the raster cache in a moment, so sizes no longer drawn go soon:
-        // after a camera move, the sizes of the view left behind.
-        constexpr long kImageFrames = 60;
+        // after a camera move, the sizes of the view left behind. A backdrop's old size goes
+        // sooner still: it is as large as the screen several times over, and whenever it is
+        // not drawn another size of it is.
+        constexpr long kImageFrames = 60, kLargeImageFrames = 10;
+        constexpr size_t kLargeImageBytes = size_t{4} << 20;
         for (auto& [k, set] : images_)
             std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
-                if (frame_ - t->lastUsed <= kImageFrames) return false;
+                bool large = static_cast<size_t>(t->w) * t->h * 4 >= kLargeImageBytes && set.sizes.size() > 1;
+                if (frame_ - t->lastUsed <= (large ? kLargeImageFrames : kImageFrames)) return false;
                 destroy(*t);
                 return true;
             });
