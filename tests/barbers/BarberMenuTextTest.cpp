@@ -1,0 +1,83 @@
+// The barber menu's skill rows in every language: each benefit line, wrapped as it is drawn,
+// fits the room its row gives it, between the skill's title above and its bar below. Longer
+// lines used to spill over both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TestEngine.h"
+#include "barbers/BarberChar.h"
+#include "barbers/barberMenu.h"
+#include "frontend/setLanguage.h"
+#include "platform/Graphics.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "scenes/ShopScene.h"
+
+using namespace tw;
+
+namespace {
+
+Rect rectOf(const Component* c) {
+    auto* rt = c ? c->object().getComponent<RectTransform>() : nullptr;
+    return rt ? rt->canvasRect() : Rect{};
+}
+
+TEST(BarberMenuText, EverySkillLineFitsItsRowInEveryLanguage) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.frames(2);
+    ASSERT_TRUE(t.engine.graphics());
+    auto* menu = barberMenu::GET;
+    auto* barber = t.engine.scene().findObjectOfType<BarberChar>(true);
+    ASSERT_TRUE(menu && barber && setLanguage::GET);
+    struct Row {
+        const char* name;
+        TextLabel* title;
+        TextLabel* line;
+        UIImage* bar;
+        int timed;  // 1 cutting, 0 combing, -1 the fixed charisma line
+    };
+    const Row rows[] = {
+        {"cutting", menu->cuttingEdge_progress_TMP, menu->cuttingEdge_SubHeaderTxt_TMP, menu->cuttingEdge_bar_img, 1},
+        {"combing", menu->untangled_progress_TMP, menu->untangled_SubHeaderTxt_TMP, menu->untangled_bar_img, 0},
+        {"charisma", menu->charisma_progress_TMP, menu->charisma_SubHeaderTxt_TMP, menu->Charisma_bar_img, -1},
+    };
+    const int languages = static_cast<int>(setLanguage::languageFiles().size());
+    int checked = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.title && row.line && row.bar) << row.name;
+        Rect title = rectOf(row.title), line = rectOf(row.line), bar = rectOf(row.bar);
+        EXPECT_LE(title.y + title.h, line.y + 0.5f) << row.name << ": the line starts inside the title";
+        EXPECT_LE(line.y + line.h, bar.y + 0.5f) << row.name << ": the line runs into the bar";
+        TextStyle st;
+        st.pixelSize = row.line->fontSize;
+        st.bold = row.line->bold;
+        st.wrapWidth = row.line->wrap ? line.w : 0;
+        st.lineSpacing = row.line->lineSpacing;
+        for (int lang = 0; lang < languages; ++lang) {
+            setLanguage::GET->language_val = lang;
+            std::vector<std::string> texts;
+            if (row.timed < 0) {
+                texts.push_back(currentWords().charismaBarberMenu);
+            } else {
+                for (int level = 0; level < static_cast<int>(barber->maxSkillLVL); ++level)
+                    texts.push_back(barber->skillSubHeader(row.timed == 1, level));
+            }
+            for (const std::string& text : texts) {
+                ASSERT_FALSE(text.empty()) << row.name << " in language " << lang;
+                ++checked;
+                Vec2 m = t.engine.graphics()->measureText(text, st);
+                EXPECT_LE(m.y, line.h + 0.5f) << row.name << " \"" << text << "\" needs " << m.y << " units, has " << line.h;
+                EXPECT_LE(m.x, line.w + 0.5f) << row.name << " \"" << text << "\" is wider than its row";
+            }
+        }
+    }
+    EXPECT_GE(checked, 3 * languages);
+}
+
+}  // namespace
