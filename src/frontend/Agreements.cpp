@@ -7,6 +7,7 @@
 #include "frontend/AgeSelection.h"
 #include "frontend/LogoAnimator.h"
 #include "frontend/setLanguage.h"
+#include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Ui.h"
@@ -37,9 +38,15 @@ void Agreements::BTN_ContiueAge() {
     if (ec != std::errc{} || end != text.data() + text.size()) age = 0;
     Age = age;
     logLine("Player Age: " + std::to_string(Age));
-    if (AdsManager::ads) AdsManager::ads->setChildDirected(Age < kAdultAge);
+    const bool child = Age < kAdultAge;
+    if (AdsManager::ads) AdsManager::ads->setChildDirected(child);
     if (logoAnimator) {
-        Engine::get().settings().setString(logoAnimator->AgreementCheckSave, logoAnimator->AgreementCheckSave);
+        // The treatment is kept with the agreement, so the later starts that skip the question
+        // still treat a child as one.
+        auto& store = Engine::get().settings();
+        SaveEventScope save(store);
+        store.setString(logoAnimator->AgreementCheckSave, logoAnimator->AgreementCheckSave);
+        store.setInt(keys::ChildDirected, child ? 1 : 0);
         logoAnimator->Loading();
     }
 }

@@ -3,6 +3,7 @@
 #include "ads_social/AdsManager.h"
 #include "frontend/Agreements.h"
 #include "frontend/LoadingScreen.h"
+#include "persistence/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 #include "ui_motion/UiSpeed.h"
@@ -41,7 +42,12 @@ void LogoAnimator::Fade_Out() {
 }
 
 void LogoAnimator::ShowAgreemennts() {
-    if (Engine::get().settings().hasKey(AgreementCheckSave)) {
+    auto& store = Engine::get().settings();
+    if (store.hasKey(AgreementCheckSave)) {
+        // An agreement kept without its treatment (taken before the treatment was kept) counts
+        // as a child's: the safe side when the answer is unknown.
+        const bool child = !store.hasKey(keys::ChildDirected) || store.getInt(keys::ChildDirected) != 0;
+        if (AdsManager::ads) AdsManager::ads->setChildDirected(child);
         Loading();
         return;
     }

@@ -19,6 +19,8 @@ inline const std::string isNewGame = "isNewGame";                // int, 1 once 
 // Front end and social.
 inline const std::string TW_lang = "TW_lang";                    // int, language 0..6
 inline const std::string AgreementCheck = "Trimsworth2AgreementCheck";  // string, the key itself
+// int, 1 when the age given at the agreement was under 14; the age itself is never kept.
+inline const std::string ChildDirected = "Trimsworth2ChildDirected";
 inline const std::string SaveReviewUS = "SaveReviewUS";          // int, review prompt shown
 inline const std::string saveCAP = "saveCAP";                    // int, random-hairstyle adverts watched
 inline const std::string SaveCatalogSlots = "SaveCatalogSlots";  // int, open catalogue slots

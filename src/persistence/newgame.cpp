@@ -19,12 +19,16 @@ void newgame::awake() {
     saveGame->NewGame = store.getInt(saveGame->isNewGame);
     if (saveGame->NewGame != 0) return;
     // No game yet: whatever the store holds is left over, except the agreement the intro took
-    // moments ago on a brand-new install; wiping that would ask the age again at the next start.
+    // moments ago on a brand-new install and the advertising treatment it gave; wiping those
+    // would ask the age again at the next start.
     SaveEventScope save(store);
     const bool agreed = store.hasKey(keys::AgreementCheck);
     const std::string agreement = store.getString(keys::AgreementCheck);
+    const bool childKnown = store.hasKey(keys::ChildDirected);
+    const int child = store.getInt(keys::ChildDirected);
     store.deleteAll();
     if (agreed) store.setString(keys::AgreementCheck, agreement);
+    if (childKnown) store.setInt(keys::ChildDirected, child);
 }
 
 void newgame::start() { startRoutine(StartTheGame()); }

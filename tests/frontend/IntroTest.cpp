@@ -3,6 +3,8 @@
 // again in the same run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TestEngine.h"
 #include "ads_social/AdsManager.h"
 #include "frontend/AgeSelection.h"
@@ -132,6 +134,33 @@ TEST(Intro, UnderFourteenIsTreatedAsAChildAndTheAnswerIsAskedOnlyOnce) {
         EXPECT_TRUE(LoadingScreen::ls->panel->activeSelf());
         in.t.seconds(0.5);
         EXPECT_EQ(in.scene(), "Shop");
+    }
+}
+
+// A later start skips the question but must still treat a child as one: the treatment is
+// kept with the agreement, and an agreement kept without it counts as a child's.
+TEST(Intro, ALaterStartKeepsTheTreatmentTheAgeGave) {
+    for (int age : {13, 14}) {
+        Intro first;
+        first.t.seconds(2.1);
+        first.slider().setValue(static_cast<float>(age) / 100.0f);
+        ASSERT_EQ(first.t.engine.ui().tap(first.t.engine.scene(), "Agreements.BTN_ContiueAge"), "");
+        ASSERT_TRUE(first.t.engine.settings().hasKey("Trimsworth2ChildDirected"));
+        EXPECT_EQ(first.t.engine.settings().getInt("Trimsworth2ChildDirected"), age < 14 ? 1 : 0) << age;
+    }
+    struct Case { const char* stored; bool child; };
+    for (const Case c : {Case{"1", true}, Case{"0", false}, Case{nullptr, true}}) {
+        TestEngine t;
+        t.engine.settings().setInt("isNewGame", 1);
+        t.engine.settings().setString(kAgreementKey, kAgreementKey);
+        if (c.stored) t.engine.settings().setInt("Trimsworth2ChildDirected", std::atoi(c.stored));
+        registerGameScenes();
+        t.engine.loadScene("Intro");
+        // Something other than the stored answer first, so the test sees the start set it.
+        AdsManager::ads->setChildDirected(!c.child);
+        t.seconds(2.1);
+        EXPECT_FALSE(Agreements::GET->AgeChecker_obj->activeSelf());
+        EXPECT_EQ(AdsManager::ads->childDirected, c.child) << (c.stored ? c.stored : "none");
     }
 }
 

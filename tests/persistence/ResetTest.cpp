@@ -226,13 +226,15 @@ TEST(Reset, TheGamePlayedAfterAResetIsLoadedAtTheNextStart) {
 // The intro stores the agreement just before the first "Shop" of a new install; the wipe that
 // clears a store without a game must leave it, or the age is asked at every start until a
 // game exists.
-TEST(Reset, TheFirstStartsWipeKeepsTheAgreementAndNothingElse) {
+TEST(Reset, TheFirstStartsWipeKeepsTheAgreementWithItsTreatmentAndNothingElse) {
     Game game(nullptr, [](SettingsStore& s) {
         s.setString(keys::AgreementCheck, keys::AgreementCheck);
+        s.setInt(keys::ChildDirected, 1);
         s.setInt(keys::SaveCurrentDay, 40);  // left from an earlier install, without a game
         s.setFloat(keys::SaveTotalZar, 9999);
     });
     EXPECT_EQ(game.store().getString(keys::AgreementCheck), keys::AgreementCheck);
+    EXPECT_EQ(game.store().getInt(keys::ChildDirected), 1);
     EXPECT_EQ(game.store().getInt(keys::SaveCurrentDay), 1);
     EXPECT_FLOAT_EQ(ZAR::z->Zar, 100);
     EXPECT_EQ(game.store().getInt(keys::isNewGame), 1);
