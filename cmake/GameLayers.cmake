@@ -6,6 +6,19 @@ set(GAME_LAYERS ads_social audio persistence shop ui_motion frontend daycycle ba
 
 # The backward includes the game's rules need, each with the reason it has to go up.
 set(GAME_BACKWARD_INCLUDES
+  # A watched advertisement pays its reward: the day's income again, a step of the hairstyle
+  # reward box, or a barber's respec or experience boost.
+  "ads_social/AdsManager.cpp -> daycycle/GameManager.h"
+  "ads_social/AdsManager.cpp -> shop/AdRandomHairStyle.h"
+  "ads_social/AdsManager.cpp -> barbers/BarberEvents.h"
+  # Our own advertisements, the review panel and the share panel speak the player's language
+  # and click like every other panel; the review is offered as a good day's report closes.
+  "ads_social/HouseAdView.cpp -> frontend/setLanguage.h"
+  "ads_social/reviewUS.cpp -> frontend/setLanguage.h"
+  "ads_social/reviewUS.cpp -> audio/SoundEffectsManager.h"
+  "ads_social/reviewUS.cpp -> daycycle/GameManager.h"
+  "ads_social/shareButton.cpp -> frontend/setLanguage.h"
+  "ads_social/shareButton.cpp -> audio/SoundEffectsManager.h"
   # Loading a saved game restores the day's progress and returns to the menu.
   "persistence/SaveGame.cpp -> daycycle/GameDifficulty.h"
   "persistence/SaveGame.cpp -> daycycle/GameManager.h"

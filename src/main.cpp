@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "ads_social/AdsManager.h"
+#include "ads_social/HouseAdProvider.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScenarioRunner.h"
@@ -327,6 +329,8 @@ int main(int argc, char** argv) {
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).
     if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
+    // The game shows our own advertisements, headless runs too, on the engine's clock.
+    tw::AdsManager::makeProvider = [] { return std::make_unique<tw::HouseAdProvider>(); };
     if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout, intro);
 
     tw::Engine engine(opt);

@@ -410,7 +410,7 @@ void GameManager::BTN_Report_Close() {
 void GameManager::doubleRewardButton() {
     if (!AdsManager::ads) return;
     AdsManager::ads->rewardAdType = RewardAdType::x2Reward;
-    AdsManager::ads->ShowRewardedAd();
+    AdsManager::ads->Showx2VideoReward();
 }
 
 Routine GameManager::rewardPlayer() {

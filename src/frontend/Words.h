@@ -22,7 +22,11 @@ namespace tw {
     X(request_txt) X(returnToShop_txt) X(reviewUSBody_txt) X(RateUS_txt)                       \
     X(RandomHairStyle_txt) X(reachLVL_txt) X(Reward) X(unlock) X(upgrade) X(unlocked_txt)      \
     X(waitChair_txt) X(equip_txt) X(equiped_txt) X(warningBox_txt) X(warning_txt) X(weAre_txt) X(welcome_txt) X(yes_txt)   \
-    X(YourBarbershop)
+    X(YourBarbershop)                                                                           \
+    X(adTag_txt) X(adRewardIn_txt) X(adRewardReady_txt) X(adCollect_txt)                        \
+    X(adCard1Title_txt) X(adCard1Body_txt) X(adCard2Title_txt) X(adCard2Body_txt)              \
+    X(adCard3Title_txt) X(adCard3Body_txt) X(shareTitle_txt) X(shareCopied_txt)                \
+    X(shareOpenFolder_txt) X(reviewTitle_txt)
 
 struct Words {
 #define TW_WORDS_DECLARE(name) std::string name;

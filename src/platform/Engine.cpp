@@ -331,6 +331,14 @@ void Engine::draw() {
     lastDrawSeconds = nowSeconds() - t0;
 }
 
+bool Engine::captureFrame(const std::string& path) {
+    if (!graphics_) return false;
+    draw();
+    bool ok = graphics_->saveFrameRgb(path);
+    present();
+    return ok;
+}
+
 void Engine::present() {
     if (graphics_) {
         graphics_->endFrame();

@@ -85,6 +85,9 @@ public:
     void step(float realDt);
     void draw();  // draws the frame (without presenting)
     void present();
+    // Draws the frame as it stands and writes it as a 24-bit RGB PNG at `path` (false when
+    // there is nothing to draw on or the file cannot be written).
+    bool captureFrame(const std::string& path);
     // Runs in real time in the window until quit (or for `seconds`, when above 0).
     void run(double seconds = 0);
 

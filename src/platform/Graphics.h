@@ -53,6 +53,13 @@ public:
     // The colour of one pixel of the drawn frame (call after drawing, before endFrame); false
     // where there is none.
     virtual bool pixelAt(int x, int y, Color& out) { (void)x, (void)y, (void)out; return false; }
+    // Writes the drawn frame as a 24-bit RGB PNG (no alpha), replacing the file as a whole.
+    // Call after drawing, before endFrame.
+    virtual bool saveFrameRgb(const std::string& path) { (void)path; return false; }
+
+    // Drops what was read of an image file, so that its next use reads the file again (a
+    // picture the game has just rewritten). Images are SVG art, or PNG pictures read as they are.
+    virtual void forgetImage(const std::string& path) { (void)path; }
 
     // Textures not used for this many frames are released.
     virtual void trimCache() = 0;

@@ -35,8 +35,16 @@ public:
     // The folder for the player's data (created if needed).
     virtual std::string dataFolder() const = 0;
     virtual std::string tempFolder() const = 0;
+    // The folder for files the game may remake at any time (created if needed).
+    virtual std::string cacheFolder() const { return tempFolder(); }
+    // Puts a text on the system clipboard.
+    virtual bool copyToClipboard(const std::string& text) { clipboardText = text; return true; }
+    // Shows a folder in the system's file manager.
+    virtual bool openFolder(const std::string& path) { openedFolders.push_back(path); return false; }
 
     std::vector<std::string> openedUrls;  // kept for tests and the state dump
+    std::string clipboardText;              // the last text copied
+    std::vector<std::string> openedFolders;
 };
 
 bool isWebAddress(const std::string& url);

@@ -1,5 +1,8 @@
 #include "scenes/BackKey.h"
 
+#include "ads_social/AdsManager.h"
+#include "ads_social/reviewUS.h"
+#include "ads_social/shareButton.h"
 #include "barbers/CameraZoom.h"
 #include "barbers/ZoomOut.h"
 #include "barbers/barberMenu.h"
@@ -21,9 +24,13 @@ namespace tw {
 namespace {
 bool shown(const SceneObject* o) { return o && o->activeSelf(); }
 
-enum class Back { Nothing, CloseWarning, CancelReset, CloseSettings, CloseHelp, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
+enum class Back { Nothing, CloseAd, CloseReview, CloseShare, CloseWarning, CancelReset, CloseSettings, CloseHelp, UnPause, CloseCatalogue, CloseShop, CloseBarberMenu, ZoomOut, Pause, Exit };
 
 Back decide() {
+    // An advertisement covers everything, and the review and share panels sit over the rest.
+    if (AdsManager::ads && AdsManager::ads->isShowing()) return Back::CloseAd;
+    if (reviewUS::GET && reviewUS::GET->isOpen()) return Back::CloseReview;
+    if (shareButton::GET && shareButton::GET->isOpen()) return Back::CloseShare;
     auto* gm = GameManager::GET;
     if (!gm) return Back::Nothing;
     if (ExistGame::GET && ExistGame::GET->exiting()) return Back::Nothing;
@@ -55,6 +62,9 @@ Back decide() {
 const char* BackKey::nextAction() const {
     switch (decide()) {
         case Back::Nothing: return "";
+        case Back::CloseAd: return "CloseAd";
+        case Back::CloseReview: return "CloseReview";
+        case Back::CloseShare: return "CloseShare";
         case Back::CloseWarning: return "CloseWarning";
         case Back::CancelReset: return "CancelReset";
         case Back::CloseSettings: return "CloseSettings";
@@ -73,6 +83,9 @@ const char* BackKey::nextAction() const {
 void BackKey::Press() {
     switch (decide()) {
         case Back::Nothing: break;
+        case Back::CloseAd: AdsManager::ads->BackKey(); break;
+        case Back::CloseReview: reviewUS::GET->BTN_ClosePanel(); break;
+        case Back::CloseShare: shareButton::GET->BTN_Close(); break;
         case Back::CloseWarning: warningMessage::GET->Move_OUT(); break;
         case Back::CancelReset: resetGamePanel::GET->BTN_BackReset(); break;
         case Back::CloseSettings: MainMenu::GET->BTN_Back_Settings(); break;

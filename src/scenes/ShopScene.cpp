@@ -32,6 +32,7 @@ void buildShopScene(Scene& scene) {
     buildLiveTexts(b);
     buildLoading(b);
     buildSaveNotice(b);
+    buildAds(b);
     buildScriptProbes(b);
 }
 

@@ -44,6 +44,13 @@ void AdRandomHairStyle::update() {
         if (button) button->interactable = true;
     }
     complete_ = complete;
+    // A request that showed nothing, or an advertisement closed before its reward, leaves the
+    // box at "Loading": once an advertisement is ready again it offers itself again.
+    if (!complete && button && !button->interactable && currentAdsPlayed < MaxAds && AdsManager::ads &&
+        AdsManager::ads->isReady() && !AdsManager::ads->isShowing()) {
+        SetText();
+        button->interactable = true;
+    }
 }
 
 void AdRandomHairStyle::BTN_pressed() {

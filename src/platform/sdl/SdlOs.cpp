@@ -1,6 +1,8 @@
-// Operating-system services: the data folder, the browser, quitting.
+// Operating-system services: the data and cache folders, the browser, the clipboard, the file
+// manager, quitting.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Backends.h"
@@ -51,6 +53,40 @@ public:
         std::error_code ec;
         fs::create_directories(dir, ec);
         return dir;
+    }
+    // Beside the player's data when a data folder was given (tests and scripts keep their
+    // files together), else the user's cache folder.
+    std::string cacheFolder() const override {
+        namespace fs = std::filesystem;
+        fs::path dir;
+        if (!dataDir_.empty()) {
+            dir = fs::path(dataDir_) / "cache";
+        } else if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+            dir = fs::path(xdg) / "trimsworth";
+        } else if (const char* home = std::getenv("HOME"); home && *home) {
+            dir = fs::path(home) / ".cache" / "trimsworth";
+        } else {
+            dir = fs::path(tempFolder()) / "trimsworth";
+        }
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        return dir.string();
+    }
+    bool copyToClipboard(const std::string& text) override {
+        clipboardText = text;
+        if (headless_) return true;
+        return SDL_SetClipboardText(text.c_str()) == 0;
+    }
+    bool openFolder(const std::string& path) override {
+        openedFolders.push_back(path);
+        if (headless_) {
+            logLine("Would show the folder " + path);
+            return true;
+        }
+        std::error_code ec;
+        std::string full = std::filesystem::absolute(path, ec).string();
+        if (ec) return false;
+        return SDL_OpenURL(("file://" + full).c_str()) == 0;
     }
     std::string tempFolder() const override {
         std::error_code ec;

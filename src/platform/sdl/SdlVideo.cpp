@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "platform/Backends.h"
+#include "platform/sdl/SdlFrameCapture.h"
 #include "platform/Log.h"
 
 namespace tw {
@@ -154,7 +155,7 @@ public:
     Vec2 imageSize(const std::string& path) override {
         auto it = sizes_.find(path);
         if (it != sizes_.end()) return it->second;
-        Vec2 size = readSvgSize(path);
+        Vec2 size = isPicture(path) ? readPngSize(resolve_(path)) : readSvgSize(path);
         sizes_[path] = size;
         return size;
     }
@@ -192,7 +193,8 @@ public:
             set.missing = true;
             return nullptr;
         }
-        RasterJob job{&set, path, full, bw, bh, cacheFile(set, full, bw, bh)};
+        // A PNG the game wrote itself is read as it is, and never kept in the raster cache.
+        RasterJob job{&set, path, full, bw, bh, isPicture(path) ? std::string() : cacheFile(set, full, bw, bh)};
         if (nearest) {
             // A new size of art already on screen (the camera came to rest, a panel grew) is
             // made aside while the nearest size stands in, so the frame never waits for it.
@@ -333,6 +335,30 @@ public:
         return true;
     }
 
+    bool saveFrameRgb(const std::string& path) override {
+        if (!replayed_) replay();
+        auto [w, h] = outSize();
+        return writeFrameRgbPng(renderer_, w, h, path);
+    }
+
+    void forgetImage(const std::string& path) override {
+        sizes_.erase(path);
+        auto it = images_.find(path);
+        if (it == images_.end()) return;
+        // Emptied in place: a size being made aside still points at the set.
+        for (auto& t : it->second.sizes) destroy(*t);
+        it->second.sizes.clear();
+        it->second.missing = false;
+    }
+    // The width and height in a PNG's header; {0,0} when it is not one.
+    static Vec2 readPngSize(const std::string& full) {
+        unsigned char h[24] = {};
+        std::ifstream in(full, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(h), sizeof h) || std::memcmp(h + 12, "IHDR", 4) != 0) return {0, 0};
+        auto be = [&](int o) { return static_cast<float>((uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]); };
+        return {be(16), be(20)};
+    }
+
     void trimCache() override {
         // Labels ask for their texture every frame, so an entry unused for a few seconds
         // belongs to a text that has changed or gone.
@@ -363,6 +389,9 @@ public:
 
 private:
     static Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static bool isPicture(const std::string& path) {
+        return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    }
     static void destroy(Texture& t) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         t.tex = nullptr;
@@ -941,7 +970,9 @@ private:
         r.surface = job.cacheFile.empty() ? nullptr : loadRaster(job.cacheFile);
         r.fromCache = r.surface != nullptr;
         if (!r.surface) {
-            if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
+            if (isPicture(job.path)) {
+                r.surface = IMG_Load(job.full.c_str());
+            } else if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
                 r.surface = IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
                 SDL_RWclose(rw);
             }

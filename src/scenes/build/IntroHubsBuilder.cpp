@@ -4,6 +4,7 @@
 #include "frontend/dontDestroy.h"
 #include "frontend/setLanguage.h"
 #include "platform/Scene.h"
+#include "scenes/build/AdsBuilder.h"
 #include "scenes/build/IntroBuild.h"
 
 namespace tw {
@@ -23,7 +24,7 @@ void buildIntroHubs(IntroBuild& b) {
     // go under it is there already from the first.
     if (!keep.activeSelf()) return;
     b.survivors = &keep;
-    b.scene.createObject("AdsManager", &keep).addComponent<AdsManager>();
+    buildAdsManager(b.scene, SceneData::load("data/ads.json"), b.layout, &keep);
 }
 
 }  // namespace tw

@@ -53,17 +53,14 @@ void buildIntroProbes(IntroBuild& b) {
         if (!s) return nlohmann::json::object();
         return nlohmann::json{{"Age", s->Age ? s->Age->text : ""}, {"value", s->slider ? s->slider->value : 0}};
     });
-    // These two read class-wide slots that the shop fills in turn, so they stay.
+    // These read class-wide slots that the shop fills in turn, so they stay.
     e.addDumpProvider("LoadingScreen", [] {
         auto* l = LoadingScreen::ls;
         if (!l) return nlohmann::json::object();
         return nlohmann::json{{"ls_txt", l->ls_txt ? l->ls_txt->text : ""},
                               {"shown", l->panel && l->panel->activeSelf()}};
     });
-    e.addDumpProvider("AdsManager", [] {
-        auto* a = AdsManager::ads;
-        return nlohmann::json{{"childDirected", a && a->childDirected}, {"initialized", a && a->initialized()}};
-    });
+    // "AdsManager" is the advertising builder's own.
 }
 
 }  // namespace tw

@@ -30,6 +30,7 @@ void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warni
 void buildLiveTexts(ShopBuild& b);      // texts that follow the language
 void buildLoading(ShopBuild& b);        // the loading panel over everything
 void buildSaveNotice(ShopBuild& b);     // the notice that progress cannot be kept
+void buildAds(ShopBuild& b);           // advertising, the review panel, the share button and panel
 void buildScriptProbes(ShopBuild& b);   // what scripts and tests can read and set
 void buildShopProbes(ShopBuild& b);     // the same for the upgrade view, shop panel, exit and back key
 

@@ -1,6 +1,5 @@
 // The shop as a stage: scenery, the game manager with its doors, the door mat, and the hubs of
 // customers and barbers.
-#include "ads_social/AdsManager.h"
 #include "barbers/BarberEvents.h"
 #include "customers/CustomerEvents.h"
 #include "daycycle/GameManager.h"
@@ -63,8 +62,6 @@ void buildWorld(ShopBuild& b) {
     buildDoorMat(b);
     b.scene.createObject("CustomerEvents").addComponent<CustomerEvents>();
     b.scene.createObject("BarberEvents").addComponent<BarberEvents>();
-    // The intro's advertising wrapper lives on into the shop when the game began there.
-    if (!AdsManager::ads) b.scene.createObject("AdsManager").addComponent<AdsManager>();
     b.scene.createObject("Grade").addComponent<Grade>();
 }
 
