@@ -17,6 +17,7 @@ set(GAME_BACKWARD_INCLUDES
   "ads_social/reviewUS.cpp -> frontend/setLanguage.h"
   "ads_social/reviewUS.cpp -> audio/SoundEffectsManager.h"
   "ads_social/reviewUS.cpp -> daycycle/GameManager.h"
+  "ads_social/reviewUS.cpp -> daycycle/PlayerDays.h"
   "ads_social/shareButton.cpp -> frontend/setLanguage.h"
   "ads_social/shareButton.cpp -> audio/SoundEffectsManager.h"
   # Loading a saved game restores the day's progress and returns to the menu.

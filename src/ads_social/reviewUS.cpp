@@ -2,6 +2,7 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "daycycle/GameManager.h"
+#include "daycycle/PlayerDays.h"
 #include "frontend/setLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -23,14 +24,15 @@ void reviewUS::start() {
 
 bool reviewUS::isOpen() const { return _gameObject && _gameObject->activeSelf(); }
 
-// The moment to ask: the player has just closed the report of a day their customers liked.
-// The report has been read by then, and the upgrade view is calm.
+// The moment to ask: the player has just closed the report of a day their customers liked,
+// after a few days of play, so they know the game. The report has been read by then, and the
+// upgrade view is calm.
 void reviewUS::update() {
     GameManager* gm = GameManager::GET;
     if (!gm) return;
     const bool reportOpen = gm->barState == BarSates::CloseDay;
     if (reportWasOpen_ && !reportOpen && gm->barState == BarSates::Barbershop_Upgrade &&
-        gm->storeGrade_val >= goodDayScore)
+        gm->storeGrade_val >= goodDayScore && PlayerDays::d && PlayerDays::d->shownDay() >= fromDay)
         CallPanel();
     reportWasOpen_ = reportOpen;
 }

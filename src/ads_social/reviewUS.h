@@ -24,6 +24,7 @@ public:
     Animator* BTN_anime = nullptr;  // triggers "play" and "pause"
     std::string storePage;          // the game's page in the store
     float goodDayScore = 80;        // a day score at or above it is a good moment to ask
+    int fromDay = 3;                // not before the player has played this many days
 
     // Shows the panel unless it was ever shown before.
     void CallPanel();

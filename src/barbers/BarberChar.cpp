@@ -177,6 +177,8 @@ void BarberChar::GetEXP(int b) {
     if (b != Barber_id) return;
     currentXP = std::min(currentXP + LVLUP_exp, ranges::kMaxExperience);
     levelUpOnce();
+    // The player watched an advertisement for it: stored at once, so quitting cannot lose it.
+    SaveBarber();
 }
 
 void BarberChar::getLVLUP_EXP_Amount() { LVLUP_exp = ZAR::RoundAmount(static_cast<float>(MaxXP) * 0.1f); }

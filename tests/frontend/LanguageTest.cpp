@@ -29,7 +29,7 @@ TEST(TextTables, AllSevenLoadCompleteAndNameTheirOwnLanguage) {
         auto j = nlohmann::json::parse(in);
         EXPECT_EQ(j.size(), Words::fieldNames().size()) << lang;
     }
-    EXPECT_EQ(Words::fieldNames().size(), 93u);
+    EXPECT_EQ(Words::fieldNames().size(), 107u);
 }
 
 TEST(TextTables, AMissingFileOrFieldNamesTheLanguageAndTheField) {

@@ -172,6 +172,7 @@ void buildReview(ShopBuild& b, SceneObject& top, const SceneData& links, const S
     auto& review = b.scene.createObject("reviewUS").addComponent<reviewUS>();
     review.storePage = links.string("storePage");
     review.goodDayScore = ads.at("review").number("goodDayScore");
+    review.fromDay = ads.at("review").at("fromDay").integer();
     SceneObject& panel = ui::fullScreen(top, "ReviewPanel");
     ui::group(panel, 0);
     review._gameObject = &panel;
