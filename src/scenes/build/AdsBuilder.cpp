@@ -246,6 +246,12 @@ void buildAds(ShopBuild& b) {
     SceneObject& top = ui::canvas(b.scene, "SocialCanvas", kSocialCanvasOrder);
     buildReview(b, top, links, ads);
     buildShare(b, top, links);
+    // The review panel has no button of its own: scripts ask for it as a good day would.
+    Engine::get().addSetter("reviewUS.CallPanel", [](const std::string& v) -> std::string {
+        if (v != "true") return "reviewUS.CallPanel takes true";
+        if (reviewUS::GET) reviewUS::GET->CallPanel();
+        return "";
+    });
 }
 
 }  // namespace tw
