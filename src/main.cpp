@@ -329,9 +329,10 @@ int main(int argc, char** argv) {
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).
     if (const char* killAt = std::getenv("TW_KILL_AT_STORE_WRITE")) tw::killAtStoreWrite(std::atol(killAt));
-    // The game shows our own advertisements, headless runs too, on the engine's clock.
-    tw::AdsManager::makeProvider = [] { return std::make_unique<tw::HouseAdProvider>(); };
     if (monkeySeed >= 0) return tw::runMonkey(opt, static_cast<uint32_t>(monkeySeed), monkeyEvents, std::cout, intro);
+    // The game shows our own advertisements, scripted and headless runs too, on the engine's
+    // clock. The monkey keeps to none: a card holds its taps for seconds at a time.
+    tw::AdsManager::makeProvider = [] { return std::make_unique<tw::HouseAdProvider>(); };
 
     tw::Engine engine(opt);
     // The full-disk tests fill the disk once the settings file is open, after N more writes.
