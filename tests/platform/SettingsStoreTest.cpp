@@ -1020,8 +1020,9 @@ TEST(SqliteSettingsStore, KeepsRunningWhenTheFileIsRemoved) {
 }
 
 // Another connection holding the write lock for a moment (a second copy of the game starting,
-// a backup tool) must not make a save fail: the store waits for it.
-TEST(SqliteSettingsStore, WaitsForABriefLockInsteadOfFailing) {
+// a backup tool) must not make a save fail: the save is held and written once the lock is gone,
+// here when the store closes, without a word in the log.
+TEST(SqliteSettingsStore, ABriefLockNeitherFailsASaveNorIsLogged) {
     TempDir dir;
     const fs::path file = dir.path() / "settings.db";
     LogLines log;
