@@ -30,6 +30,8 @@
 #include "daycycle/GameManager.h"
 #include "daycycle/ZAR.h"
 #include "platform/Ui.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 #include "shop/Tool_Shop.h"
 #include "ui_motion/StrechTextOBJ.h"
@@ -80,23 +82,17 @@ struct StationFixture {
             }
             for (auto& def : CutOrder::definitions())
                 s.createObject(def.name).addComponent<CutOrder>(def.name, def.steps, def.autoSteps);
-            auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
-            SceneObject& st = s.createObject("station");
-            station = &st.addComponent<Barber>();
-            station->automaticCutter = &st.addComponent<AutomaticCutter>();
-            auto& chair = st.addComponent<BarberChair>();
-            chair.isBarberChairUnlocked = true;
-            chair.BS_UpgradeLVL_val = 1;  // as loaded for the first chair
-            station->barberChair = &chair;
-            barber = &st.addComponent<BarberChar>();
+            // The stations as the game builds them; the first one works.
+            ShopBuild b(s);
+            buildStations(b);
+            station = b.chairs->station(1);
+            station->barberChair->BS_UpgradeLVL_val = 1;  // as loaded for the first chair
+            barber = &station->object().addComponent<BarberChar>();
             barber->currentLvL = 3;
             station->barber = barber;
-            chairs.barber1Data = station;
-            chairs.barberChair1Data = &chair;
-            SceneObject& seat = s.createObject("seat", &st);
-            station->chairIsTouching = &seat.addComponent<getCustomer>();
-            station->chairIsTouching->barber = station;
             customer = &s.createObject("customer").addComponent<Customerbehavior>();
+            // On the first chair's seat, where its sensor finds him.
+            customer->object().transform.localPosition = station->chairIsTouching->object().worldPosition();
         });
         t.frames(1);
         GameManager::GET->StartBusiness();

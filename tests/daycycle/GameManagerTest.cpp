@@ -10,6 +10,8 @@
 #include "frontend/MainMenu.h"
 #include "frontend/setLanguage.h"
 #include "platform/Ui.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 
 using namespace tw;
@@ -37,17 +39,10 @@ struct DayFixture {
             lang._language = {en};
             s.createObject("progress").addComponent<PlayerDays>();
             s.createObject("menu").addComponent<MainMenu>();
-            chairs = &s.createObject("chairs").addComponent<BarberChairManager>();
-            for (int n = 1; n <= 3; ++n) {
-                SceneObject& st = s.createObject("station");
-                auto& b = st.addComponent<Barber>();
-                auto& c = st.addComponent<BarberChair>();
-                c.whichChair = static_cast<float>(n);
-                c.Chair_id = n - 1;
-                c.isBarberChairUnlocked = n == 1;
-                (n == 1 ? chairs->barber1Data : n == 2 ? chairs->barber2Data : chairs->barber3Data) = &b;
-                (n == 1 ? chairs->barberChair1Data : n == 2 ? chairs->barberChair2Data : chairs->barberChair3Data) = &c;
-            }
+            // The three stations as the game builds them, the first chair unlocked.
+            ShopBuild build(s);
+            buildStations(build);
+            chairs = build.chairs;
             SceneObject& g = s.createObject("gm");
             gm = &g.addComponent<GameManager>();
             SceneObject& label = s.createObject("clock");

@@ -4,7 +4,6 @@
 
 #include "barbers/Barber.h"
 #include "barbers/CameraZoom.h"
-#include "customers/getCustomer.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -108,9 +107,6 @@ float barberUnderX(const ShopBuild& b, int n) {
 void buildBarberButton(ShopBuild& b, const SceneData& L, SceneObject& panel, int n) {
     static const char* const names[3] = {"Arthur", "Lerato", "Edwil"};
     Barber& barber = *b.chairs->station(n);
-    barber.barberChair = b.chairs->chair(n);
-    barber.whichBarberChair = n - 1;
-    barber.whichBarberChar = n;
     barber.SetBTNText(names[n - 1], 1);
     barber.Attention_spr = "sprites/ui/state_attention.svg";
     barber.Next_spr = "sprites/ui/state_next.svg";
@@ -143,8 +139,6 @@ void buildBarberButtons(ShopBuild& b) {
     for (int n = 1; n <= 3; ++n) {
         buildBarberButton(b, L, bbp, n);
         buildChairEffects(b, n);
-        Barber& barber = *b.chairs->station(n);
-        barber.chairIsTouching = barber.object().getComponentInChildren<getCustomer>(true);
     }
 }
 

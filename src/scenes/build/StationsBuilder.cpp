@@ -67,6 +67,11 @@ void buildBarberStation(ShopBuild& b, int n) {
     auto& sensor = seat.addComponent<getCustomer>();
     sensor.barber = &barber;
     sensor.radius = bcData.number("sensorRadius") * b.worldScale;
+    // The station knows its own chair, its number and who sits down in it.
+    barber.barberChair = &c;
+    barber.whichBarberChair = n - 1;
+    barber.whichBarberChar = n;
+    barber.chairIsTouching = &sensor;
     (n == 1 ? chairs.barber1Data : n == 2 ? chairs.barber2Data : chairs.barber3Data) = &barber;
     (n == 1 ? chairs.barberChair1Data : n == 2 ? chairs.barberChair2Data : chairs.barberChair3Data) = &c;
 }
