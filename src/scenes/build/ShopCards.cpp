@@ -35,16 +35,34 @@ void addPulse(SceneObject& button, BuyButton& buy, const SceneData& card) {
     buy.BTN_Anime = &change;
 }
 
+// A rect placed by the layout's entry, where a size of 0 or less is the parent's size less that much.
+SceneObject& within(SceneObject& parent, const std::string& name, const SceneData& L, Vec2 parentSize) {
+    ui::Placement at = ui::placement(L.at(name));
+    if (at.size.x <= 0) at.size.x += parentSize.x;
+    if (at.size.y <= 0) at.size.y += parentSize.y;
+    return ui::rect(parent, name, at);
+}
+
+// A buy button's text: on the accent colour, outlined so it reads over the coin and the pulse.
+TextLabel& outlinedLabel(SceneObject& obj, const SceneData& L, const std::string& name) {
+    SceneData e = L.at(name);
+    TextLabel& label = ui::label(obj, "", e);
+    label.outline = e.number("outline");
+    label.outlineColor = ui::color(L.at("textOutline"));
+    label.minFontSize = ui::kTextFloor;
+    return label;
+}
+
 void addCoins(ShopBuild& b, SceneObject& card, BuyButton& buy, int count) {
     SceneObject& at = ui::rect(card, "CoinBurst", kCenter, {0, 0}, {1, 1});
     auto& burst = at.addComponent<UIParticleBurst>();
+    const SceneData coinAt = b.layout.at("shopCard").at("BurstCoin");
     for (int i = 0; i < count; ++i) {
-        SceneObject& coin = ui::rect(at, "Coin", kCenter, {0, 0}, {26, 26});
+        SceneObject& coin = ui::rect(at, "Coin", coinAt);
         decor(coin, "sprites/ui/coin_particle.svg");
         coin.setActive(false);
         burst.pieces.push_back(&coin);
     }
-    (void)b;
     buy.coinEffect_efx = &burst;
     buy.coinEfx_pos = &at;
 }
@@ -61,20 +79,22 @@ SceneObject& addCardPicture(SceneObject& area, const std::string& name, const st
 ShopCard buildShopCard(ShopBuild& b, SceneObject& parent, const std::string& name, Vec2 pos, BuyButton& buy,
                        const std::string& address, std::function<void()> onBuy, const std::string& itemIcon) {
     SceneData layout = b.upgrade.at("card");
+    const SceneData L = b.layout.at("shopCard");
     Vec2 size = layout.at("size").vec2();
     ShopCard c;
     SceneObject& card = ui::rect(parent, name, kTopLeft, pos, size, {0, 0});
     ui::image(card, "sprites/ui/shop_card.svg", ui::kWhite, 40).sliceScale = 0.6f;
     c.card = &card;
-    SceneObject& title = ui::rect(card, "Title_TMP", kTop, {0, 12}, {size.x - 16, 28}, {0.5f, 0});
-    c.title = &ui::label(title, "", 22, ui::kTealDark);
+    SceneObject& title = within(card, "Title_TMP", L, size);
+    c.title = &ui::label(title, "", L.at("Title_TMP"));
     c.title->minFontSize = ui::kTextFloor;
     c.title->wrap = false;
-    c.picture = &ui::rect(card, "Picture", kTop, {0, 42}, {size.x - 40, size.y - 124}, {0.5f, 0});
-    SceneObject& level = ui::rect(card, "UpgradeLVL_TMP", kBottom, {0, -64}, {size.x - 20, 22}, {0.5f, 1});
-    c.level = &ui::label(level, "", 22, Color::hex(0x8a5a1e));
+    c.picture = &within(card, "Picture", L, size);
+    SceneObject& level = within(card, "UpgradeLVL_TMP", L, size);
+    c.level = &ui::label(level, "", L.at("UpgradeLVL_TMP"));
 
-    SceneObject& btnObj = ui::rect(card, "Buy", kBottom, {0, -10}, {size.x - 24, 52}, {0.5f, 1});
+    SceneObject& btnObj = within(card, "Buy", L, size);
+    Vec2 btnSize = btnObj.getComponent<RectTransform>()->sizeDelta;
     auto& bg = ui::image(btnObj, "sprites/ui/button_accent.svg", ui::kWhite, 44);
     bg.sliceScale = 0.5f;
     auto& button = btnObj.addComponent<Button>();
@@ -82,31 +102,26 @@ ShopCard buildShopCard(ShopBuild& b, SceneObject& parent, const std::string& nam
     button.onClick = std::move(onBuy);
     button.address = address;
     buy.button = &btnObj;
-    SceneObject& icon = ui::rect(btnObj, "hairStyle_icon", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    SceneObject& icon = within(btnObj, "hairStyle_icon", L, btnSize);
     decor(icon, itemIcon);
     buy.hairStyle_icon = &icon;
-    SceneObject& lock = ui::rect(btnObj, "Locked_icon", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    SceneObject& lock = within(btnObj, "Locked_icon", L, btnSize);
     decor(lock, "sprites/ui/icon_lock.svg");
     buy.Locked_icon = &lock;
-    SceneObject& plus = ui::rect(btnObj, "buyPlus_icon", {1, 0}, {6, 6}, {28, 28}, {1, 0.5f});
+    SceneObject& plus = within(btnObj, "buyPlus_icon", L, btnSize);
     decor(plus, "sprites/ui/icon_plus.svg");
     buy.buyPlus_icon = &plus;
 
-    SceneObject& amount = ui::rect(btnObj, "buttonType_amount_obj", kLeft, {44, -2}, {size.x - 80, 40}, {0, 0.5f});
-    SceneObject& coin = ui::rect(amount, "Coin", kLeft, {0, 0}, {26, 26}, {0, 0.5f});
+    SceneObject& amount = within(btnObj, "buttonType_amount_obj", L, btnSize);
+    Vec2 amountSize = amount.getComponent<RectTransform>()->sizeDelta;
+    SceneObject& coin = within(amount, "Coin", L, amountSize);
     decor(coin, "sprites/ui/coin_zar.svg");
-    SceneObject& amountText = ui::rect(amount, "AmountBTNtext_TMP", kLeft, {30, 0}, {size.x - 112, 36}, {0, 0.5f});
-    buy.AmountBTNtext_TMP = &ui::label(amountText, "", 24, ui::kCream);
-    buy.AmountBTNtext_TMP->outline = 2;
-    buy.AmountBTNtext_TMP->outlineColor = Color::hex(0x173536);
-    buy.AmountBTNtext_TMP->minFontSize = ui::kTextFloor;
+    SceneObject& amountText = within(amount, "AmountBTNtext_TMP", L, amountSize);
+    buy.AmountBTNtext_TMP = &outlinedLabel(amountText, L, "AmountBTNtext_TMP");
     buy.buttonType_amount_obj = &amount;
 
-    SceneObject& text = ui::rect(btnObj, "buttonType_text_obj", kLeft, {44, -2}, {size.x - 80, 40}, {0, 0.5f});
-    buy.UnlockedBTNtext_TMP = &ui::label(text, "", 22, ui::kCream);
-    buy.UnlockedBTNtext_TMP->outline = 2;
-    buy.UnlockedBTNtext_TMP->outlineColor = Color::hex(0x173536);
-    buy.UnlockedBTNtext_TMP->minFontSize = ui::kTextFloor;
+    SceneObject& text = within(btnObj, "buttonType_text_obj", L, btnSize);
+    buy.UnlockedBTNtext_TMP = &outlinedLabel(text, L, "buttonType_text_obj");
     buy.UnlockedBTNtext_TMP->wrap = false;
     buy.buttonType_text_obj = &text;
 
