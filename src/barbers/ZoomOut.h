@@ -1,11 +1,12 @@
 #pragma once
+// The way back from the close-up at a chair to the playing shop: the back button of the
+// cutting menu, which puts the camera, the buttons and the station's zoom back.
 
 #include "platform/Component.h"
 #include "platform/InstanceSlot.h"
 
 namespace tw {
 
-// The way back from a close-up to the playing shop.
 class ZoomOut : public Component, public InstanceSlot<ZoomOut> {
 public:
     using InstanceSlot<ZoomOut>::GET;

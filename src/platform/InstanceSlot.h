@@ -1,5 +1,4 @@
 #pragma once
-
 // The one live instance of a class, reachable as T::GET. A component claims the slot when it
 // wakes and lets it go when it is destroyed, but only if the slot still points at itself, so a
 // newer instance that already took over is never cleared by an old one going away.

@@ -35,12 +35,21 @@ public:
     std::array<SceneObject*, 4> Shop_LVl_chair_obj{};  // Shop_LVl1_chair_obj .. on the card
     SortingGroup* SG = nullptr;
 
+    // Names the store keys of this chair's level and unlock from its number.
     void NameSaveSlots();
+    // Reads the level and the unlock from the store, held to what a chair can have; an
+    // unlocked chair brings its barber.
     void LoadData();
+    // The card's buy button: unlocks the chair or buys the next level, paid from the wallet
+    // and stored as one save; too little money says so.
     void BTN_Pressed();
     void SaveChairData();
+    // The new-game chair: the first at level 1, the others locked; stored at once.
     void ResetBarberChair();
+    // Brings the card up to date (face, level, price or the level it waits for) and shows the
+    // locked or unlocked chair in the shop.
     void isLocked_Unlocked();
+    // Shows the picture of the chair's level in the shop.
     void upgradeLVL();
     // A station's notice of its chair's drawing order; other chairs' notices are ignored. The
     // barber hub sits above the shop, so the scene subscribes it.

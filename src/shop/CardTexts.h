@@ -1,10 +1,10 @@
 #pragma once
-
-namespace tw {
-
 // What a shop card's texts were last written from (language table, level, player level, price):
 // the card rewrites its labels only when one of these changes, so an open page builds no strings
 // in a frame where nothing moved.
+
+namespace tw {
+
 struct CardTexts {
     const void* words = nullptr;
     int level = -1, playerLevel = -1;

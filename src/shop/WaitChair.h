@@ -35,13 +35,18 @@ public:
 
     // The price of a step from its player-level requirement; above 45 the price stays.
     void CalCosts(float requirement);
+    // Names the store keys of this chair's level and unlock from its number.
     void NameSaveSlots();
+    // Reads the level and the unlock from the store, held to what a chair can have.
     void LoadData();
+    // The card's buy button: unlocks the chair or buys the next level, paid from the wallet.
     void BTN_Pressed();
     void SaveChairData();
+    // The new-game chair: the first at level 1, the others locked; stored at once.
     void ResetWairChair();
     // Refreshes the card from the state (one row of the table per state).
     void isLocked_Unlocked();
+    // Shows the picture of the chair's level in the shop.
     void upgradeLVL();
 
 protected:
