@@ -10,12 +10,15 @@
 #include "TestEngine.h"
 #include "barbers/BarberChar.h"
 #include "barbers/barberMenu.h"
+#include "frontend/Words.h"
 #include "frontend/setLanguage.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "scenes/ShopScene.h"
+#include "scenes/UiFactory.h"
+#include "shop/UpgradeShop.h"
 
 using namespace tw;
 
@@ -78,6 +81,46 @@ TEST(BarberMenuText, EverySkillLineFitsItsRowInEveryLanguage) {
         }
     }
     EXPECT_GE(checked, 3 * languages);
+}
+
+// The upgrade view's day, level and grade captions: a long word may be narrowed by a quarter at
+// the type floor, no more; the grade's in some languages ran under the wallet beside it.
+TEST(BarberMenuText, TheUpgradeCaptionsFitBesideTheWalletInEveryLanguage) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.frames(2);
+    ASSERT_TRUE(t.engine.graphics());
+    auto* up = UpgradeShop::GET;
+    ASSERT_TRUE(up && up->Day_upgrade_lang && up->level_upgrade_lang && up->Grade_upgrade_lang && up->Zar_tmptxt);
+    std::vector<Words> tables;
+    std::string error;
+    ASSERT_TRUE(setLanguage::loadTables(tables, error)) << error;
+    Rect wallet = rectOf(up->Zar_tmptxt->object().parent()->getComponent<RectTransform>());
+    struct Caption {
+        TextLabel* label;
+        std::string Words::*word;
+    };
+    const Caption captions[] = {{up->Day_upgrade_lang, &Words::day}, {up->level_upgrade_lang, &Words::level},
+                                {up->Grade_upgrade_lang, &Words::grade}};
+    for (const Caption& c : captions) {
+        Rect r = rectOf(c.label);
+        EXPECT_LE(r.x + r.w, wallet.x + 0.5f) << c.label->object().parent()->name << " caption runs under the wallet";
+        // Nor into the next block's icon.
+        for (const Caption& next : captions) {
+            Rect block = rectOf(next.label->object().parent()->getComponent<RectTransform>());
+            if (block.x > r.x) EXPECT_LE(r.x + r.w, block.x + 0.5f) << c.label->object().parent()->name << " caption runs into the next";
+        }
+        TextStyle st;
+        st.pixelSize = std::max(c.label->minFontSize, ui::kTextFloor);
+        st.bold = c.label->bold;
+        for (const Words& w : tables) {
+            const std::string& text = w.*(c.word);
+            float width = t.engine.graphics()->measureText(text, st).x;
+            EXPECT_LE(width * 0.75f, r.w + 0.5f) << "\"" << text << "\" (" << w.gamelanguage << ") needs " << width * 0.75f
+                                                << " units at the least, has " << r.w;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // grade, the wallet, the game mode and the play, settings and main-menu buttons; the shop
 // button with its attention loop; the exit-game button and the panel shown while it saves;
 // and the back key.
+#include <algorithm>
 #include <cmath>
 
 #include "daycycle/ExistGame.h"
@@ -26,19 +27,21 @@
 namespace tw {
 namespace {
 
-// An icon with a caption above a value, as the day, the level and the grade are shown.
-TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, const std::string& icon, TextLabel*& caption) {
-    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {136, 80}, {0, 0.5f});
+// An icon with a caption above a value, as the day, the level and the grade are shown. The
+// caption is as wide as its longest word needs in any language (narrowed by a quarter at most).
+TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, float width, const std::string& icon,
+                     TextLabel*& caption) {
+    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {64 + width, 80}, {0, 0.5f});
     SceneObject& ic = ui::rect(block, "Icon", kLeft, {0, 0}, {58, 58}, {0, 0.5f});
     auto& img = ui::image(ic, icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
-    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {64, 8}, {72, 26}, {0, 0});
+    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {64, 8}, {width, 26}, {0, 0});
     caption = &ui::label(cap, "", 22, ui::kInk, false);
     caption->hAlign = HAlign::Left;
     caption->minFontSize = ui::kTextFloor;
     caption->wrap = false;
-    SceneObject& val = ui::rect(block, "Value", kTopLeft, {64, 34}, {72, 40}, {0, 0});
+    SceneObject& val = ui::rect(block, "Value", kTopLeft, {64, 34}, {std::min(width, 72.0f), 40}, {0, 0});
     auto& value = ui::label(val, "", 32, ui::kTealDark);
     value.hAlign = HAlign::Left;
     return value;
@@ -53,18 +56,18 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     ui::image(hud, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
     up.UPgradeUI_HUD_OBJ = &hud;
 
-    up.DayUI_txt = &statBlock(hud, "Day", 22, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
+    up.DayUI_txt = &statBlock(hud, "Day", 22, 60, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
     b.days->upgradeDay_TMP = up.DayUI_txt;
-    up.PlayerLVL_txt = &statBlock(hud, "Level", 160, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
+    up.PlayerLVL_txt = &statBlock(hud, "Level", 148, 76, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
     b.level->upgradeLevel_TMP = up.PlayerLVL_txt;
-    TextLabel& grade = statBlock(hud, "Grade", 300, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
+    TextLabel& grade = statBlock(hud, "Grade", 290, 102, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
     if (auto* g = b.scene.findObjectOfType<Grade>(true)) g->Grade_TMP = &grade;
 
-    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {440, 0}, {200, 66}, {0, 0.5f});
+    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {460, 0}, {184, 66}, {0, 0.5f});
     ui::image(wallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
     SceneObject& coin = ui::rect(wallet, "Coin", kLeft, {10, 0}, {48, 48}, {0, 0.5f});
     ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
-    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {128, 56}, {0, 0.5f});
+    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {112, 56}, {0, 0.5f});
     auto& zarLabel = ui::label(zarObj, "0", 32, ui::kCream);
     zarLabel.hAlign = HAlign::Left;
     zarLabel.minFontSize = ui::kTextFloor;
