@@ -10,8 +10,6 @@
 
 namespace tw {
 
-AdsManager* AdsManager::ads = nullptr;
-
 namespace {
 const char* const kx2Placement = "zintar_rewarded_menu_boost";
 }  // namespace
@@ -20,7 +18,7 @@ void AdsManager::awake() {
     // The first manager is kept for the whole run; one that a later scene brings along goes.
     if (!ads) {
         object().dontDestroyOnLoad = true;
-        ads = this;
+        claimSlot();
         provider = makeProvider ? makeProvider() : nullptr;
         if (!provider) provider = std::make_unique<NullAdProvider>();
     } else if (ads != this) {
@@ -29,7 +27,7 @@ void AdsManager::awake() {
 }
 
 void AdsManager::onDestroy() {
-    if (ads == this) ads = nullptr;
+    releaseSlot();
 }
 
 void AdsManager::setChildDirected(bool on) {

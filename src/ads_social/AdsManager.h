@@ -11,14 +11,15 @@
 
 #include "ads_social/AdProvider.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 enum class RewardAdType { x2Reward = 0, RandomHairStyle = 1, Respec = 2, EXPBoost = 3 };
 
-class AdsManager : public Component {
+class AdsManager : public Component, public InstanceSlot<AdsManager> {
 public:
-    static AdsManager* ads;
+    static inline AdsManager*& ads = InstanceSlot<AdsManager>::GET;
     // Makes the provider of each new manager; unset, managers get a provider that never has an
     // advertisement (tests). The game sets it to our own house advertisements.
     static inline std::function<std::unique_ptr<AdProvider>()> makeProvider;

@@ -11,8 +11,6 @@
 
 namespace tw {
 
-reviewUS* reviewUS::GET = nullptr;
-
 namespace {
 const char* const kSaveReviewUS = "SaveReviewUS";
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -12,9 +13,9 @@ class Animator;
 class SceneObject;
 class TextLabel;
 
-class reviewUS : public Component {
+class reviewUS : public Component, public InstanceSlot<reviewUS> {
 public:
-    static reviewUS* GET;
+    using InstanceSlot<reviewUS>::GET;
 
     bool HasOpened = false;
     SceneObject* _gameObject = nullptr;  // the panel
@@ -34,11 +35,11 @@ public:
     bool isOpen() const;
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -12,8 +12,6 @@
 
 namespace tw {
 
-shareButton* shareButton::GET = nullptr;
-
 std::string shareButton::picturePath() {
     return (std::filesystem::path(Engine::get().os().cacheFolder()) / kFileName).string();
 }

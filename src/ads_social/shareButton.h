@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Routine.h"
 
 namespace tw {
@@ -14,9 +15,9 @@ class SceneObject;
 class TextLabel;
 class UIImage;
 
-class shareButton : public Component {
+class shareButton : public Component, public InstanceSlot<shareButton> {
 public:
-    static shareButton* GET;
+    using InstanceSlot<shareButton>::GET;
     static constexpr const char* kFileName = "shared img.png";
 
     std::string shareMessage;  // the text handed on with the picture
@@ -39,11 +40,11 @@ public:
     static std::string picturePath();
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void update() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -5,10 +5,8 @@
 
 namespace tw {
 
-AudioEvents* AudioEvents::current = nullptr;
-
 void AudioEvents::awake() {
-    current = this;
+    claimSlot();
     Sfx = object().scene().findObjectOfType<SoundEffectsManager>(true);
 }
 

@@ -2,14 +2,15 @@
 // Shortcuts for the most common sound effects, and a channel that plays the equip sound.
 #include "platform/Channel.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class SoundEffectsManager;
 
-class AudioEvents : public Component {
+class AudioEvents : public Component, public InstanceSlot<AudioEvents> {
 public:
-    static AudioEvents* current;
+    static inline AudioEvents*& current = InstanceSlot<AudioEvents>::GET;
     SoundEffectsManager* Sfx = nullptr;
     Channel<> onPlaySFX;
 
@@ -23,7 +24,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override {
-        if (current == this) current = nullptr;
+        releaseSlot();
     }
 };
 

@@ -1,5 +1,4 @@
 #include "barbers/BarberEvents.h"
 
 namespace tw {
-BarberEvents* BarberEvents::be = nullptr;
 }  // namespace tw

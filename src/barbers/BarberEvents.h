@@ -3,12 +3,13 @@
 // a chair index; every subscriber acts only on its own number.
 #include "platform/Channel.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class BarberEvents : public Component {
+class BarberEvents : public Component, public InstanceSlot<BarberEvents> {
 public:
-    static BarberEvents* be;
+    static inline BarberEvents*& be = InstanceSlot<BarberEvents>::GET;
     Channel<int> onRepecBarber;
     Channel<int> onLVLCuttingEgde;
     Channel<int> onLVLUntangled;
@@ -30,9 +31,9 @@ public:
     void RemoveBarbers() { onRemoveBarbers.raise(); }
 
 protected:
-    void awake() override { be = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (be == this) be = nullptr;
+        releaseSlot();
     }
 };
 

@@ -7,8 +7,6 @@
 
 namespace tw {
 
-barberPool* barberPool::bp = nullptr;
-
 void barberPool::SpwnBarber(int wb, int wbc, Barber* ws) {
     if (wb < 0 || wb >= static_cast<int>(pool.size()) || !pool[static_cast<size_t>(wb)]) return;
     if (wbc < 0 || wbc > 2) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 
 namespace tw {
@@ -11,9 +12,9 @@ namespace tw {
 class objectPool;
 class Barber;
 
-class barberPool : public Component {
+class barberPool : public Component, public InstanceSlot<barberPool> {
 public:
-    static barberPool* bp;
+    static inline barberPool*& bp = InstanceSlot<barberPool>::GET;
     std::vector<objectPool*> pool;      // by character number
     std::array<Vec3, 3> Barber_pos{};   // where a barber stands, by chair index
 
@@ -21,9 +22,9 @@ public:
     void RemoveBarber(int wb, class SceneObject& obj);
 
 protected:
-    void awake() override { bp = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (bp == this) bp = nullptr;
+        releaseSlot();
     }
 };
 

@@ -1,5 +1,4 @@
 #include "customers/CustomerEvents.h"
 
 namespace tw {
-CustomerEvents* CustomerEvents::current = nullptr;
 }  // namespace tw

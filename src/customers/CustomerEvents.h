@@ -2,12 +2,13 @@
 // The customers' notification hub.
 #include "platform/Channel.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class CustomerEvents : public Component {
+class CustomerEvents : public Component, public InstanceSlot<CustomerEvents> {
 public:
-    static CustomerEvents* current;
+    static inline CustomerEvents*& current = InstanceSlot<CustomerEvents>::GET;
     Channel<int> onCompleteHairCut;  // the barber chair number
     Channel<> onStormingOut;
 
@@ -15,10 +16,10 @@ public:
     void StormingOut() { onStormingOut.raise(); }
 
 protected:
-    void awake() override { current = this; }
-    void start() override { current = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (current == this) current = nullptr;
+        releaseSlot();
     }
 };
 

@@ -2,6 +2,4 @@
 
 namespace tw {
 
-GameEvents* GameEvents::current = nullptr;
-
 }  // namespace tw

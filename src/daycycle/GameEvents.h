@@ -3,13 +3,14 @@
 // raise a channel without knowing who listens.
 #include "platform/Channel.h"
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class GameEvents : public Component {
+class GameEvents : public Component, public InstanceSlot<GameEvents> {
 public:
     // Set when the hub's object is created, before anything in the scene starts.
-    static GameEvents* current;
+    static inline GameEvents*& current = InstanceSlot<GameEvents>::GET;
 
     Channel<> onCloseShop;
     Channel<> onResetGame;
@@ -32,9 +33,9 @@ public:
     void AchievmentCompleted() { onAchievmentCompleted.raise(); }
 
 protected:
-    void awake() override { current = this; }
+    void awake() override { claimSlot(); }
     void onDestroy() override {
-        if (current == this) current = nullptr;
+        releaseSlot();
     }
 };
 

@@ -11,10 +11,8 @@
 
 namespace tw {
 
-PlayerDays* PlayerDays::d = nullptr;
-
 void PlayerDays::start() {
-    d = this;
+    claimSlot();
     if (auto* s = Saves::sv) {
         s->onLoadPlayerData.subscribe(this, &PlayerDays::LoadData);
         s->onSavePlayerData.subscribe(this, &PlayerDays::SaveData);

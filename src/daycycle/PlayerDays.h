@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 
-class PlayerDays : public Component {
+class PlayerDays : public Component, public InstanceSlot<PlayerDays> {
 public:
-    static PlayerDays* d;
+    static inline PlayerDays*& d = InstanceSlot<PlayerDays>::GET;
     int CurrentDay_val = 0;
     std::string SaveCurrentDay = "SaveCurrentDay";
     TextLabel* upgradeDay_TMP = nullptr;
@@ -27,10 +28,10 @@ public:
     void UpdateUI();
 
 protected:
-    void awake() override { d = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void onDestroy() override {
-        if (d == this) d = nullptr;
+        releaseSlot();
     }
 };
 

@@ -14,8 +14,6 @@
 
 namespace tw {
 
-Agreements* Agreements::GET = nullptr;
-
 void Agreements::start() {
     const Words& w = currentWords();
     if (Header_Text) Header_Text->text = w.SelectYourAge;

@@ -1,6 +1,7 @@
 #pragma once
 // The age panel: asked once per device, after the logo, before the game loads.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
@@ -10,9 +11,9 @@ class LogoAnimator;
 class SceneObject;
 class TextLabel;
 
-class Agreements : public Component {
+class Agreements : public Component, public InstanceSlot<Agreements> {
 public:
-    static Agreements* GET;
+    using InstanceSlot<Agreements>::GET;
 
     LogoAnimator* logoAnimator = nullptr;
     SceneObject* AgeChecker_obj = nullptr;  // the age panel, hidden at start
@@ -30,10 +31,10 @@ public:
     static constexpr int kAdultAge = 14;
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 };
 

@@ -8,8 +8,6 @@
 
 namespace tw {
 
-LoadingScreen* LoadingScreen::ls = nullptr;
-
 void LoadingScreen::Move(bool in) {
     if (!panel) return;
     SceneObject& p = *panel;

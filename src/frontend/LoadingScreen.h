@@ -3,15 +3,16 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
 class TextLabel;
 class SceneObject;
 
-class LoadingScreen : public Component {
+class LoadingScreen : public Component, public InstanceSlot<LoadingScreen> {
 public:
-    static LoadingScreen* ls;
+    static inline LoadingScreen*& ls = InstanceSlot<LoadingScreen>::GET;
     SceneObject* panel = nullptr;
     TextLabel* ls_txt = nullptr;
 
@@ -19,10 +20,10 @@ public:
     void UpdateUI(const std::string& text);
 
 protected:
-    void awake() override { ls = this; }
-    void start() override { ls = this; }
+    void awake() override { claimSlot(); }
+    void start() override { claimSlot(); }
     void onDestroy() override {
-        if (ls == this) ls = nullptr;
+        releaseSlot();
     }
 };
 

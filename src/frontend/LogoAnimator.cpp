@@ -10,8 +10,6 @@
 
 namespace tw {
 
-LogoAnimator* LogoAnimator::GET = nullptr;
-
 const char* LogoAnimator::stageName(Stage s) {
     switch (s) {
         case Stage::FadeIn: return "FadeIn";

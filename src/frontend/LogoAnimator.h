@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 #include "platform/Math.h"
 
 namespace tw {
@@ -12,9 +13,9 @@ namespace tw {
 class Agreements;
 class UIImage;
 
-class LogoAnimator : public Component {
+class LogoAnimator : public Component, public InstanceSlot<LogoAnimator> {
 public:
-    static LogoAnimator* GET;
+    using InstanceSlot<LogoAnimator>::GET;
 
     UIImage* LogoImg_img = nullptr;  // the image on this object, found when it starts
     Vec3 Idle_tr{1, 1, 1};           // scale reached while fading in
@@ -35,10 +36,10 @@ public:
     static const char* stageName(Stage s);
 
 protected:
-    void awake() override { GET = this; }
+    void awake() override { claimSlot(); }
     void start() override;
     void onDestroy() override {
-        if (GET == this) GET = nullptr;
+        releaseSlot();
     }
 
 private:

@@ -5,8 +5,6 @@
 
 namespace tw {
 
-dontDestroy* dontDestroy::instance = nullptr;
-
 void dontDestroy::awake() {
     SceneObject& self = object();
     if (instance && instance != this) {
@@ -14,12 +12,12 @@ void dontDestroy::awake() {
         self.scene().destroy(self);
         return;
     }
-    instance = this;
+    claimSlot();
     self.dontDestroyOnLoad = true;
 }
 
 void dontDestroy::onDestroy() {
-    if (instance == this) instance = nullptr;
+    releaseSlot();
 }
 
 }  // namespace tw

@@ -3,12 +3,13 @@
 // in the whole game: a copy that arrives with a later load of the scene that made the first is
 // put away at once, before anything on it wakes.
 #include "platform/Component.h"
+#include "platform/InstanceSlot.h"
 
 namespace tw {
 
-class dontDestroy : public Component {
+class dontDestroy : public Component, public InstanceSlot<dontDestroy> {
 public:
-    static dontDestroy* instance;
+    static inline dontDestroy*& instance = InstanceSlot<dontDestroy>::GET;
 
 protected:
     // Done on waking rather than at the first frame: the components added to a copy after this
