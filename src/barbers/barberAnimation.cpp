@@ -60,17 +60,6 @@ void barberAnimation::ChangeAnimation(int a) {
     }
 }
 
-Routine barberChar_Blink::blink() {
-    for (;;) {
-        co_await WaitSeconds{6.5f};
-        if (eyesClosed) eyesClosed->setActive(true);
-        if (eyesOpen) eyesOpen->setActive(false);
-        co_await WaitSeconds{0.5f};
-        if (eyesClosed) eyesClosed->setActive(false);
-        if (eyesOpen) eyesOpen->setActive(true);
-    }
-}
-
 void barberAnimation::holdTool(const std::string& tool) {
     if (!handTool || tool == held_) return;
     held_ = tool;

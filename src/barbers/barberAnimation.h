@@ -1,6 +1,6 @@
 #pragma once
 // A barber's body: turning towards the chair or away from it, a little bounce, and the idle
-// and cutting poses. Also the blinking of the barber's eyes.
+// and cutting poses.
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,16 +50,6 @@ private:
 protected:
     void awake() override;
     void start() override;
-};
-
-class barberChar_Blink : public Component {
-public:
-    SceneObject* eyesOpen = nullptr;
-    SceneObject* eyesClosed = nullptr;
-    Routine blink();
-
-protected:
-    void start() override { startRoutine(blink()); }
 };
 
 }  // namespace tw

@@ -30,12 +30,4 @@ const std::string& customerCreator::startHairSprite(StartHair hair) const {
     return hair == StartHair::Large ? largeHair : hair == StartHair::Medium ? mediumHair : smallHair;
 }
 
-void ClothChooser::start() { renderer_ = object().getComponent<SpriteRenderer>(); }
-
-void ClothChooser::update() {
-    if (!renderer_ || !creator || sprites.empty()) return;
-    size_t i = static_cast<size_t>(std::clamp(creator->WhichSet, 0, static_cast<int>(sprites.size()) - 1));
-    renderer_->sprite = sprites[i];
-}
-
 }  // namespace tw

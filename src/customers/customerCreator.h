@@ -39,18 +39,4 @@ public:
     const std::string& startHairSprite(StartHair hair) const;
 };
 
-// One clothing piece: shows the sprite of its creator's clothing set.
-class ClothChooser : public Component {
-public:
-    customerCreator* creator = nullptr;
-    std::vector<std::string> sprites;
-
-protected:
-    void start() override;
-    void update() override;
-
-private:
-    SpriteRenderer* renderer_ = nullptr;
-};
-
 }  // namespace tw

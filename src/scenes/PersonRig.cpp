@@ -2,6 +2,8 @@
 
 #include "barbers/BarberChar.h"
 #include "barbers/barberAnimation.h"
+#include "barbers/barberChar_Blink.h"
+#include "customers/ClothChooser.h"
 #include "customers/CustomerEmotions.h"
 #include "customers/CustomerHairStyle.h"
 #include "customers/CustomerMovement.h"

@@ -12,8 +12,4 @@ void scalingLoop::start() {
     tweens.alpha(object(), 0.85f, speed).setLoopPingPong();
 }
 
-void scalingLoop_NoRotation::start() {
-    Engine::get().tweens().scale(object(), Large_size, speed).setLoopPingPong();
-}
-
 }  // namespace tw

@@ -15,14 +15,4 @@ protected:
     void start() override;
 };
 
-// The same breathing of the scale alone.
-class scalingLoop_NoRotation : public Component {
-public:
-    Vec3 Large_size{1.1f, 1.1f, 1};
-    float speed = 0.5f;
-
-protected:
-    void start() override;
-};
-
 }  // namespace tw

@@ -22,6 +22,7 @@
 #include "ui_motion/obj_sortingOrder.h"
 #include "ui_motion/ojectBounce.h"
 #include "ui_motion/scalingLoop.h"
+#include "ui_motion/scalingLoop_NoRotation.h"
 #include "ui_motion/sideButtonsMove.h"
 
 using namespace tw;

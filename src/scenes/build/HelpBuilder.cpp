@@ -19,6 +19,7 @@
 #include "ui_motion/TWcolors.h"
 #include "ui_motion/buttonBounce.h"
 #include "ui_motion/scalingLoop.h"
+#include "ui_motion/scalingLoop_NoRotation.h"
 #include "ui_motion/sideButtonsMove.h"
 
 namespace tw {
