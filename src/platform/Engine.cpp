@@ -237,7 +237,9 @@ void Engine::drawWorld(Graphics& g) {
     for (auto* sr : LiveList<SpriteRenderer>::all()) add(*sr, sr, nullptr, nullptr, sr->sortingLayer, sr->orderInLayer);
     for (auto* pb : LiveList<ParticleBurst>::all()) add(*pb, nullptr, pb, nullptr, pb->sortingLayer, pb->orderInLayer);
     for (auto* wt : LiveList<WorldText>::all()) add(*wt, nullptr, nullptr, wt, wt->sortingLayer, wt->orderInLayer);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // The last key (the scene's order) tells every two apart, so a plain sort gives the
+    // stable order without the buffer a stable sort allocates each frame.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
         if (a.depth != b.depth) return a.depth < b.depth;

@@ -407,10 +407,17 @@ void drawSubtree(DrawCtx& ctx, const SceneObject& o, float parentAlpha, Vec2 par
 void UiSystem::draw(Scene& scene, Graphics& g) const {
     Rect vp = viewport(g.outputWidth(), g.outputHeight());
     DrawCtx ctx{g, vp, canvasScale(g.outputWidth(), g.outputHeight())};
-    for (auto* c : sortedCanvases(scene)) {
-        if (!c->object().activeInHierarchy()) continue;
-        drawSubtree(ctx, c->object(), 1.0f, {1, 1});
-    }
+    // The same canvases and order as sortedCanvases (active ones only; by sort order, then by
+    // creation), read from the live list into a list kept between frames.
+    drawOrder_.clear();
+    for (Canvas* c : LiveList<Canvas>::all())
+        if (scene.isFound(*c)) drawOrder_.push_back(c);
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        if (a->object().id() != b->object().id()) return a->object().id() < b->object().id();
+        return a->registrationOrder() < b->registrationOrder();
+    });
+    for (auto* c : drawOrder_) drawSubtree(ctx, c->object(), 1.0f, {1, 1});
 }
 
 }  // namespace tw

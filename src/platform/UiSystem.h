@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class Canvas;
 class Scene;
 class SceneObject;
 class Button;
@@ -48,6 +49,8 @@ private:
     int hoveredId_ = -1;
     SceneObject* pressed_ = nullptr;
     int pressedId_ = -1;
+    // The canvases in drawing order, kept between frames so that drawing allocates nothing.
+    mutable std::vector<Canvas*> drawOrder_;
 };
 
 }  // namespace tw

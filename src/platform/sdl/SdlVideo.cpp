@@ -234,12 +234,14 @@ public:
     }
 
     Texture* text(const std::string& utf8, const TextStyle& st) override {
-        std::string key = textKey(utf8, st);
+        const std::string& key = textKey(utf8, st);
         auto it = texts_.find(key);
         if (it != texts_.end()) {
             it->second.lastUsed = frame_;
             return it->second.tex ? &it->second : nullptr;
         }
+        // The shared key is overwritten by the next lookup; a new text keeps its own copy.
+        std::string owned = key;
         Texture t;
         if (SDL_Surface* s = renderText(utf8, st)) {
             t.tex = SDL_CreateTextureFromSurface(renderer_, s);
@@ -251,12 +253,12 @@ public:
         }
         t.lastUsed = frame_;
         ++textBuilds_;
-        auto& slot = texts_[key] = t;
+        auto& slot = texts_[owned] = t;
         return slot.tex ? &slot : nullptr;
     }
 
     Vec2 measureText(const std::string& utf8, const TextStyle& st) override {
-        std::string key = textKey(utf8, st);
+        const std::string& key = textKey(utf8, st);
         auto it = measures_.find(key);
         if (it != measures_.end()) return it->second;
         Layout lay = layout(utf8, st);
@@ -600,13 +602,17 @@ private:
         SDL_FreeSurface(conv);
     }
 
-    static std::string textKey(const std::string& utf8, const TextStyle& st) {
+    // A text's cache key, written into one string kept for it: labels ask every frame, and a
+    // new string each time would allocate.
+    const std::string& textKey(const std::string& utf8, const TextStyle& st) {
         char buf[160];
         std::snprintf(buf, sizeof buf, "|%.1f|%d|%.3f,%.3f,%.3f|%.0f|%d|%.1f|%.3f,%.3f,%.3f|%.2f",
                       st.pixelSize, st.bold, st.color.r, st.color.g, st.color.b, st.wrapWidth,
                       st.align, st.outline, st.outlineColor.r, st.outlineColor.g,
                       st.outlineColor.b, st.lineSpacing);
-        return utf8 + buf;
+        key_.assign(utf8);
+        key_.append(buf);
+        return key_;
     }
 
     struct Command {
@@ -1090,6 +1096,7 @@ private:
     }
 
     std::unordered_map<std::string, ImageSet> images_;
+    std::string key_;
     // The rasterising threads and what passes between them and the frame.
     std::vector<std::thread> rasterThreads_;
     std::thread pruneThread_;
