@@ -11,22 +11,10 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "scenes/IntroProbes.h"
 #include "scenes/build/IntroBuild.h"
 
 namespace tw {
-namespace {
-
-const char* const kIntroProbes[] = {"LogoAnimator", "Agreements", "AgeSelection"};
-
-// Takes the intro's probes away with the intro scene.
-class IntroProbes : public Component {
-protected:
-    void onDestroy() override {
-        for (const char* name : kIntroProbes) Engine::get().removeDumpProvider(name);
-    }
-};
-
-}  // namespace
 
 void buildIntroProbes(IntroBuild& b) {
     b.scene.createObject("IntroProbes").addComponent<IntroProbes>();

@@ -14,9 +14,12 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "scenes/CardPager.h"
+#include "scenes/CatalogueGlance.h"
+#include "scenes/PhraseLabels.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
+#include "scenes/WaitingSlotRing.h"
 #include "scenes/build/ShopCards.h"
 #include "shop/AdRandomHairStyle.h"
 #include "shop/BuyButton.h"
@@ -35,19 +38,6 @@
 
 namespace tw {
 namespace {
-
-// Labels that show a phrase of the current language.
-class PhraseLabels : public Component {
-public:
-    std::vector<std::pair<TextLabel*, std::string Words::*>> labels;
-
-protected:
-    void update() override {
-        const Words& w = currentWords();
-        for (auto& [label, phrase] : labels)
-            if (label->text != w.*phrase) label->text = w.*phrase;
-    }
-};
 
 UIImage& picture(SceneObject& o, const std::string& sprite) {
     auto& img = ui::image(o, sprite);
@@ -144,26 +134,6 @@ void buildRewardBox(ShopBuild& b, SceneObject& content, const SceneData& at) {
 }
 
 // What the catalogue offers now, at a glance: a wide button that opens it.
-class CatalogueGlance : public Component {
-public:
-    std::array<UIImage*, HairStyleCata::kSlots> styles{};
-    std::array<SceneObject*, HairStyleCata::kSlots> locks{};
-
-protected:
-    void update() override {
-        HairStyleCata* c = HairStyleCata::GET;
-        if (!c || !HairCuts::GET) return;
-        for (size_t i = 0; i < styles.size(); ++i) {
-            bool open = static_cast<int>(i) < c->CatalogSlots;
-            if (locks[i]) locks[i]->setActive(!open);
-            if (!styles[i]) continue;
-            styles[i]->object().setActive(open);
-            if (HairStyle* s = open ? HairCuts::GET->style(c->HairStyles[i]) : nullptr)
-                if (styles[i]->sprite != s->smallHair_spr) styles[i]->sprite = s->smallHair_spr;
-        }
-    }
-};
-
 void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabels& phrases) {
     Vec2 size = at.at("size").vec2();
     SceneObject& o = ui::rect(content, "CatalogueButton", kTopLeft, at.at("position").vec2(), size, {0, 0});
@@ -398,19 +368,6 @@ void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size
     slot.UnLocked = &unlocked;
     slot.Locked = &locked;
 }
-
-// Rings the slot that waits for a hairstyle.
-class WaitingSlotRing : public Component {
-public:
-    std::array<SceneObject*, HairStyleCata::kSlots> rings{};
-
-protected:
-    void update() override {
-        int waiting = HairStyleCata::GET ? static_cast<int>(HairStyleCata::GET->Slot) : 0;
-        for (size_t i = 0; i < rings.size(); ++i)
-            if (rings[i]) rings[i]->setActive(waiting == static_cast<int>(i) + 1);
-    }
-};
 
 void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
     SceneObject& o = ui::rect(parent, style.displayName, kTopLeft, pos, size, {0, 0});

@@ -4,6 +4,7 @@
 #include "frontend/setLanguage.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "scenes/PhraseLabels.h"
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
@@ -30,19 +31,6 @@ const TabInfo kTabs[4] = {
     {whichShop::Chairs, "sprites/ui/icon_chair.svg", &Words::Chairs},
 };
 
-// The tabs' captions follow the language.
-class TabCaptions : public Component {
-public:
-    std::array<TextLabel*, 4> labels{};
-
-protected:
-    void update() override {
-        const Words& w = currentWords();
-        for (size_t i = 0; i < 4; ++i)
-            if (labels[i]) labels[i]->text = w.*(kTabs[i].caption);
-    }
-};
-
 void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
     SceneData tabs = b.upgrade.at("tabs");
     group.tabIdle = tabs.at("idle").color();
@@ -51,7 +39,7 @@ void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
     Vec2 size = tabs.at("size").vec2();
     float spacing = tabs.number("spacing");
     SceneObject& strip = ui::rect(panel, "Tabs", kTop, {0, 82}, {spacing * 4, size.y}, {0.5f, 0});
-    auto& captions = panel.addComponent<TabCaptions>();
+    auto& captions = panel.addComponent<PhraseLabels>();  // the tabs' captions follow the language
     for (size_t i = 0; i < 4; ++i) {
         const TabInfo& t = kTabs[i];
         SceneObject& tab = ui::rect(strip, std::string("Tab_") + toString(t.shop), kTopLeft,
@@ -80,7 +68,7 @@ void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
         label.hAlign = HAlign::Left;
         label.minFontSize = ui::kTextFloor;
         label.wrap = false;
-        captions.labels[i] = &label;
+        captions.labels.push_back({&label, t.caption});
     }
 }
 
