@@ -1,28 +1,15 @@
 #pragma once
 // The tab strip of the help panel: colours its tabs and their captions idle, hovered or
 // selected, and shows exactly the page of the selected tab.
-#include <vector>
-
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "frontend/TabButtonHelp.h"
+#include "platform/TabStrip.h"
 
 namespace tw {
 
-class TabButtonHelp;
-class SceneObject;
-
-class TabGroupHelp : public Component {
-public:
-    std::vector<TabButtonHelp*> tabButtons;  // in the order they subscribed
-    Color tabIdle, tabHover, tabActive;
-    TabButtonHelp* selectedTab = nullptr;
-    std::vector<SceneObject*> objectToSwap;  // page k belongs to the k-th tab under their parent
-
-    void Subscribe(TabButtonHelp* button);
-    void OnTabEnter(TabButtonHelp* button);
-    void OnTabExit(TabButtonHelp* button);
-    void OnTabSelected(TabButtonHelp* button);
-    void ResetTabs();
+class TabGroupHelp : public TabStrip<TabButtonHelp> {
+protected:
+    // A lit tab is pale with a dark caption, an idle one dark with a pale caption.
+    void paint(TabButtonHelp& tab, Color background, bool lit) override;
 };
 
 }  // namespace tw
