@@ -73,8 +73,12 @@ void BarberChar::LoadBarber(int wbc) {
     std::string marker = keys::barberUsed(BarberName);
     if (!store.hasKey(marker)) {
         SaveEventScope save(store);
-        logLine("is new barber");
-        ResetData();
+        // A marker lost from a hand-edited file beside the barber's own keys is written back;
+        // taking the barber for new would throw away the levels and skills those keys hold.
+        if (!store.hasKey(SaveBarberLvL)) {
+            logLine("is new barber");
+            ResetData();
+        }
         store.setString(marker, marker);
     }
     whichBarberChair = wbc;

@@ -140,3 +140,30 @@ TEST(Restart, TheBarbersDayExperienceIsStoredWhenTheReportCloses) {
     GameRun again(dir.path);
     EXPECT_FLOAT_EQ(arthur().currentXP, 10);
 }
+
+// A file edited by hand that lost a barber's first-use marker still holds the barber's keys
+// beside it: the barber was taken for new and put back to level 1 with no skills.
+TEST(Restart, ABarberWhoseMarkerIsLostKeepsHisLevelAndSkills) {
+    Folder dir;
+    {
+        auto store = openSqliteSettingsStore((dir.path / "settings.db").string(), [](const std::string&) {});
+        store->setInt("isNewGame", 1);
+        store->setInt("SBS1isUnlocked", 1);
+        store->setInt("SBS1LVL", 1);
+        store->setInt("SArthurLVL", 3);
+        store->setFloat("SArthurXP", 50);
+        store->setInt("SArthurMasterCutter", 2);
+        store->setInt("SArthurRespecSkillPoints", 2);
+    }
+    {
+        GameRun run(dir.path);
+        EXPECT_EQ(arthur().currentLvL, 3);
+        EXPECT_FLOAT_EQ(arthur().currentXP, 50);
+        EXPECT_EQ(arthur().cuttingEdgeLVL, 2);
+        EXPECT_EQ(arthur().RespecSkillpoints, 2);
+        EXPECT_EQ(run.store().getString("Arthur hasbeenUsed"), "Arthur hasbeenUsed");
+    }
+    GameRun again(dir.path);
+    EXPECT_EQ(arthur().currentLvL, 3);
+    EXPECT_EQ(arthur().cuttingEdgeLVL, 2);
+}
