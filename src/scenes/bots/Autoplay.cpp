@@ -113,7 +113,9 @@ public:
                                 ZAR::format(playerLVL::GET ? playerLVL::GET->PlayerXP_val : 0),
                                 ZAR::format(playerLVL::GET ? playerLVL::GET->PlayerMaxLVLXP_val : 0), tally.bought,
                                 broken.size());
-            if (day == 10 || day == days) {
+            // Day 10 (the shop set up, the caches warm), every hundredth day and the last: a
+            // long run's memory must stay flat after the first days.
+            if (day == 10 || day % 100 == 0 || day == days) {
                 const MemoryUse m = memoryUse();
                 out_ << fmt::format("memory at day {}: resident {:.1f} MB, peak {:.1f} MB\n", day, m.residentMb, m.peakMb);
             }
