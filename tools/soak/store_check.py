@@ -6,6 +6,8 @@
                            pass SQLite's integrity check and hold exactly the rows of BEFORE
                            with every committed save event of JOURNAL applied, or those and
                            the one save event that was on its way when the game was killed.
+                           "ok" is followed by " in a reset" when that save event was a reset's
+                           clearing of the file.
   corpus DIR GOOD          writes the bad-store corpus into DIR, one data folder per case,
                            made from the good settings file GOOD; prints the case names
   sound DB BEFORE           "ok" when the game wrote no value it should never write (no NULL,
@@ -89,11 +91,12 @@ def check(db, before_file, journal):
             return
     actual = rows(db)
     expected = replay(before, committed)
+    ok = "ok in a reset" if pending is not None and "DELETE FROM settings" in pending else "ok"
     if same_rows(actual, expected):
-        print("ok")
+        print(ok)
         return
     if pending is not None and same_rows(actual, replay(before, committed + [pending])):
-        print("ok")
+        print(ok)
         return
     print("split")
     for k in sorted(set(actual) | set(expected)):
