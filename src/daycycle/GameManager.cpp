@@ -188,7 +188,8 @@ void GameManager::moveDoors(Vec3 right, Vec3 left) {
 }
 
 void GameManager::CloseBarberDoors() {
-    playSfx("slidingGlassDoorOpening_sfx");
+    // The slide heard as the doors opened stands for the whole pass: sliding again as they
+    // shut made the sound of the day's most frequent event twice as present as it should be.
     moveDoors(RightDoorClose, LeftDoorClose);
 }
 

@@ -1,6 +1,8 @@
 // The day cycle: clock, doors, counters, the end-of-day watch and abandoning a day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestEngine.h"
 #include "barbers/Barber.h"
 #include "daycycle/GameEvents.h"
@@ -43,6 +45,7 @@ struct DayFixture {
             ShopBuild build(s);
             buildStations(build);
             chairs = build.chairs;
+            tw::test::addSounds(s, {"slidingGlassDoorOpening_sfx", "storeDoorChime_sfx"});
             SceneObject& g = s.createObject("gm");
             gm = &g.addComponent<GameManager>();
             SceneObject& label = s.createObject("clock");
@@ -161,6 +164,24 @@ TEST(DayCycle, DoorsCloseTwoSecondsAfterTheyFirstOpened) {
     f.t.seconds(1.1);
     EXPECT_FLOAT_EQ(f.gm->leftDoor_obj->transform.localPosition.x, -4.5f);
     EXPECT_FLOAT_EQ(f.gm->rightDoor_obj->transform.localPosition.x, -3.5f);
+}
+
+// The doors' slide is heard once as a customer passes, on the way open: sliding again as they
+// shut two seconds later doubled the sound heard most often all day.
+TEST(DayCycle, ACustomerPassingTheDoorsIsHeardOnce) {
+    DayFixture f;
+    f.openDay();
+    auto played = [&](const std::string& clip) {
+        const auto& h = f.t.engine.audio().history();
+        return std::count_if(h.begin(), h.end(), [&](const auto& r) { return r.clip == clip; });
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        f.gm->OpenBarberDoors();
+        f.t.seconds(3.5);  // open, two seconds, shut
+        EXPECT_FALSE(f.gm->isDoorOpen);
+        EXPECT_EQ(played("slidingGlassDoorOpening_sfx.wav"), pass);
+        EXPECT_EQ(played("storeDoorChime_sfx.wav"), pass);
+    }
 }
 
 TEST(DayCycle, AbandoningADayReturnsTheDayCounterAndOpensTheUpgradeShop) {
