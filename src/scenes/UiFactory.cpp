@@ -75,7 +75,7 @@ ButtonParts textButton(SceneObject& parent, const std::string& name, Vec2 anchor
     b.targetGraphic = &img;
     auto& l = childLabel(o, name + "Label", text, fontSize, kCream, true, 18);
     l.outline = 2;
-    l.outlineColor = Color::hex(0x173536);
+    l.outlineColor = kOutline;
     return {&o, &b, &l};
 }
 
@@ -126,15 +126,23 @@ Placement placement(const SceneData& e) {
     return p;
 }
 
+Placement placement(const SceneData& e, Vec2 parentSize) {
+    Placement p = placement(e);
+    if (p.size.x <= 0) p.size.x += parentSize.x;
+    if (p.size.y <= 0) p.size.y += parentSize.y;
+    if (e.has("square") && e.at("square").boolean()) p.size.x = p.size.y;
+    return p;
+}
+
 Color color(const SceneData& value) {
     std::string name = value.string();
     if (!name.empty() && name[0] == '#') return value.color();
     static constexpr struct { const char* name; Color color; } kPalette[] = {
         {"cream", kCream}, {"ink", kInk},     {"tealDark", kTealDark},
-        {"brass", kBrass}, {"white", kWhite}, {"yellow", TWcolors::Yellow1_color}};
+        {"brass", kBrass}, {"white", kWhite}, {"yellow", TWcolors::Yellow1_color}, {"outline", kOutline}};
     for (auto& p : kPalette)
         if (name == p.name) return p.color;
-    value.fail("is neither a palette colour (cream, ink, tealDark, brass, white, yellow) nor #rrggbb");
+    value.fail("is neither a palette colour (cream, ink, tealDark, brass, white, yellow, outline) nor #rrggbb");
 }
 
 SceneObject& rect(SceneObject& parent, const std::string& name, const Placement& at) {
@@ -145,17 +153,33 @@ SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData&
     return rect(parent, name, placement(entry));
 }
 
+SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData& entry, Vec2 parentSize) {
+    return rect(parent, name, placement(entry, parentSize));
+}
+
+Vec2 sizeOf(const SceneObject& obj) {
+    const auto* r = obj.getComponent<RectTransform>();
+    return r ? r->sizeDelta : Vec2{};
+}
+
 namespace {
 Color labelColor(const SceneData& e) { return e.has("color") ? color(e.at("color")) : kInk; }
 bool labelBold(const SceneData& e) { return e.has("bold") ? e.at("bold").boolean() : true; }
+TextLabel& outlined(TextLabel& l, const SceneData& e) {
+    if (e.has("outline")) {
+        l.outline = e.number("outline");
+        l.outlineColor = e.has("outlineColor") ? color(e.at("outlineColor")) : kOutline;
+    }
+    return l;
+}
 }  // namespace
 
 TextLabel& label(SceneObject& obj, const std::string& text, const SceneData& e) {
-    return label(obj, text, e.number("font"), labelColor(e), labelBold(e));
+    return outlined(label(obj, text, e.number("font"), labelColor(e), labelBold(e)), e);
 }
 
 TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text, const SceneData& e) {
-    return childLabel(parent, name, text, e.number("font"), labelColor(e), labelBold(e), e.number("margin"));
+    return outlined(childLabel(parent, name, text, e.number("font"), labelColor(e), labelBold(e), e.number("margin")), e);
 }
 
 ButtonParts textButton(SceneObject& parent, const std::string& name, const SceneData& e,

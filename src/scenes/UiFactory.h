@@ -25,6 +25,7 @@ inline constexpr Color kInk = TWcolors::Ink_color;
 inline constexpr Color kTealDark = TWcolors::Teal_color;
 inline constexpr Color kBrass = TWcolors::Brass_color;
 inline constexpr Color kWhite = TWcolors::white_color;
+inline constexpr Color kOutline = TWcolors::Outline_color;
 
 SceneObject& canvas(Scene& scene, const std::string& name, int sortOrder);
 // A plain rect: anchor point on the parent, position from it, size, pivot.
@@ -69,16 +70,24 @@ ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, Vec2 a
 
 // Layout read from data/layout.json: an entry places a rect with "anchor", "pos", "size" and
 // an optional "pivot" (the centre when left out), and styles a label with "font", an optional
-// "color" (a palette name such as "tealDark", or "#rrggbb") and an optional "bold".
+// "color" (a palette name such as "tealDark", or "#rrggbb"), an optional "bold" and an optional
+// "outline" (its width; "outlineColor" gives its colour, the palette's outline when left out).
 struct Placement {
     Vec2 anchor, pos, size, pivot{0.5f, 0.5f};
 };
 Placement placement(const SceneData& entry);
-// A colour by palette name ("cream", "ink", "tealDark", "brass", "white", "yellow") or as "#rrggbb".
+// The same inside a parent of `parentSize`: a size of 0 or less is the parent's size less that
+// much, and with "square" the width is the height.
+Placement placement(const SceneData& entry, Vec2 parentSize);
+// A colour by palette name ("cream", "ink", "tealDark", "brass", "white", "yellow", "outline")
+// or as "#rrggbb".
 Color color(const SceneData& value);
 
 SceneObject& rect(SceneObject& parent, const std::string& name, const Placement& at);
 SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData& entry);
+SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData& entry, Vec2 parentSize);
+// The size of a rect made here.
+Vec2 sizeOf(const SceneObject& obj);
 TextLabel& label(SceneObject& obj, const std::string& text, const SceneData& entry);
 TextLabel& childLabel(SceneObject& parent, const std::string& name, const std::string& text,
                       const SceneData& entry);  // also reads "margin"

@@ -16,6 +16,9 @@ struct TWcolors {
     static constexpr Color Cream_color = Color::hex(0xfbf1dc);
     static constexpr Color Ink_color = Color::hex(0x2b2420);
     static constexpr Color Brass_color = Color::hex(0xe0a33a);
+    // The dark edge round light text on the bright buttons and panels, so it reads over a pulse
+    // or a flash.
+    static constexpr Color Outline_color = Color::hex(0x173536);
     // Money floating up over the shop, drawn with a dark outline: light enough to stand out
     // inside it.
     static constexpr Color MoneyGood_color = Color::hex(0x7ee08f);

@@ -37,10 +37,7 @@ void addPulse(SceneObject& button, BuyButton& buy, const SceneData& card) {
 
 // A rect placed by the layout's entry, where a size of 0 or less is the parent's size less that much.
 SceneObject& within(SceneObject& parent, const std::string& name, const SceneData& L, Vec2 parentSize) {
-    ui::Placement at = ui::placement(L.at(name));
-    if (at.size.x <= 0) at.size.x += parentSize.x;
-    if (at.size.y <= 0) at.size.y += parentSize.y;
-    return ui::rect(parent, name, at);
+    return ui::rect(parent, name, L.at(name), parentSize);
 }
 
 // A buy button's text: on the accent colour, outlined so it reads over the coin and the pulse.

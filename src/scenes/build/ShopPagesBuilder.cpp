@@ -46,12 +46,17 @@ UIImage& picture(SceneObject& o, const std::string& sprite) {
     return img;
 }
 
+// The parts' places and looks (data/layout.json).
+SceneData partsLayout(const ShopBuild& b) { return b.layout.at("shopPages"); }
+
 // A button that pulses with "play" and rests with "idle".
-Animator& triggeredPulse(SceneObject& button) {
+Animator& triggeredPulse(SceneObject& button, const SceneData& L) {
+    SceneData pulse = L.at("Pulse");
+    float period = pulse.number("seconds"), amount = pulse.number("scale");
     auto& anim = button.addComponent<Animator>();
     anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
-    anim.addState("ScalingLoopButton", {0.9f, true, [](SceneObject& o, float t) {
-                                            float k = 1 + 0.06f * std::sin(t * 6.2831853f);
+    anim.addState("ScalingLoopButton", {period, true, [amount](SceneObject& o, float t) {
+                                            float k = 1 + amount * std::sin(t * 6.2831853f);
                                             o.transform.localScale = {k, k, 1};
                                         }, "", false});
     anim.addTransition("IdleButton", "play", "ScalingLoopButton");
@@ -61,21 +66,20 @@ Animator& triggeredPulse(SceneObject& button) {
 }
 
 // Arrows and a page line under (or beside) a pager's cards.
-CardPager& pagerControls(SceneObject& parent, const std::string& name, const SceneData& at, const std::string& address) {
+CardPager& pagerControls(SceneObject& parent, const std::string& name, const SceneData& at, const SceneData& L,
+                         const std::string& address) {
     float halfWidth = at.number("halfWidth");
-    SceneObject& box = ui::rect(parent, name, kTopLeft, at.at("position").vec2(), {halfWidth * 2, 56});
+    SceneObject& box = ui::rect(parent, name, kTopLeft, at.at("position").vec2(), {halfWidth * 2, L.at("Pager").number("height")});
     auto& pager = box.addComponent<CardPager>();
-    auto prev = ui::iconButton(box, "Previous", kLeft, {28, 0}, 52, "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
+    auto prev = ui::iconButton(box, "Previous", L.at("Pager/Previous"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
     prev.button->bind(&pager, &CardPager::BTN_Previous, buttonAddress("CardPager", address, "BTN_Previous"));
-    auto next = ui::iconButton(box, "Next", {1, 0.5f}, {-28, 0}, 52, "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_right.svg");
+    auto next = ui::iconButton(box, "Next", L.at("Pager/Next"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_right.svg");
     next.button->bind(&pager, &CardPager::BTN_Next, buttonAddress("CardPager", address, "BTN_Next"));
     pager.previous = prev.button;
     pager.next = next.button;
     if (at.at("pageText").boolean()) {
-        SceneObject& line = ui::rect(box, "Page", kCenter, {0, 0}, {120, 40});
-        pager.pageText = &ui::label(line, "1/1", 24, ui::kCream);
-        pager.pageText->outline = 2;
-        pager.pageText->outlineColor = Color::hex(0x173536);
+        SceneObject& line = ui::rect(box, "Page", L.at("Pager/Page"));
+        pager.pageText = &ui::label(line, "1/1", L.at("Pager/Page"));
     }
     return pager;
 }
@@ -114,27 +118,28 @@ void buildHairStyleCard(ShopBuild& b, SceneObject& content, HairStyle& s, Vec2 p
 void buildRewardBox(ShopBuild& b, SceneObject& content, const SceneData& at) {
     auto* box = b.scene.findObjectOfType<AdRandomHairStyle>(true);
     if (!box) return;
+    const SceneData L = partsLayout(b);
     Vec2 size = at.at("size").vec2();
     SceneObject& panel = ui::rect(content, "RandomHairStyle", kTopLeft, at.at("position").vec2(), size, {0, 0});
     ui::image(panel, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
-    SceneObject& head = ui::rect(panel, "header_txt", kTop, {0, 22}, {size.x - 20, 56}, {0.5f, 0});
-    box->header_txt = &ui::label(head, "", 22, ui::kCream);
+    SceneObject& head = ui::rect(panel, "header_txt", L.at("RewardBox/header_txt"), size);
+    box->header_txt = &ui::label(head, "", L.at("RewardBox/header_txt"));
     box->header_txt->minFontSize = ui::kTextFloor;
-    SceneObject& icon = ui::rect(panel, "Icon", kTop, {0, 92}, {96, 96}, {0.5f, 0});
+    SceneObject& icon = ui::rect(panel, "Icon", L.at("RewardBox/Icon"));
     picture(icon, "sprites/ui/icon_star.svg");
-    SceneObject& amount = ui::rect(panel, "Amount_txt", kTop, {0, 200}, {size.x - 20, 30}, {0.5f, 0});
-    box->Amount_txt = &ui::label(amount, "", 22, ui::kBrass);
+    SceneObject& amount = ui::rect(panel, "Amount_txt", L.at("RewardBox/Amount_txt"), size);
+    box->Amount_txt = &ui::label(amount, "", L.at("RewardBox/Amount_txt"));
     box->Amount_txt->minFontSize = ui::kTextFloor;
     box->Amount_txt->wrap = false;
-    auto watch = ui::iconButton(panel, "Watch", kBottom, {0, -78}, 76, "sprites/ui/button_round_accent.svg",
+    auto watch = ui::iconButton(panel, "Watch", L.at("RewardBox/Watch"), "sprites/ui/button_round_accent.svg",
                                 "sprites/ui/icon_play.svg");
     watch.button->bind(box, &AdRandomHairStyle::BTN_pressed, "AdRandomHairStyle.BTN_pressed");
     box->button = watch.button;
-    box->animator = &triggeredPulse(*watch.obj);
+    box->animator = &triggeredPulse(*watch.obj, L);
 }
 
 // What the catalogue offers now, at a glance: a wide button that opens it.
-void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabels& phrases) {
+void buildCatalogueButton(SceneObject& content, const SceneData& at, const SceneData& L, PhraseLabels& phrases) {
     Vec2 size = at.at("size").vec2();
     SceneObject& o = ui::rect(content, "CatalogueButton", kTopLeft, at.at("position").vec2(), size, {0, 0});
     auto& bg = ui::image(o, "sprites/ui/button_teal.svg", ui::kWhite, 44);
@@ -143,24 +148,28 @@ void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabel
     button.targetGraphic = &bg;
     if (HairStyleCata::GET) button.bind(HairStyleCata::GET, &HairStyleCata::BTN_CallCata, "HairStyleCata.BTN_CallCata");
     float captionWidth = at.number("captionWidth");
-    SceneObject& caption = ui::rect(o, "Caption", kLeft, {20, -4}, {captionWidth - 20, size.y - 24}, {0, 0.5f});
-    auto& label = ui::label(caption, "", 24, ui::kCream);
-    label.outline = 2;
-    label.outlineColor = Color::hex(0x173536);
+    // The caption fills the column left of the slots, less its margin.
+    ui::Placement captionAt = ui::placement(L.at("CatalogueButton/Caption"), size);
+    captionAt.size.x = captionWidth - captionAt.pos.x;
+    SceneObject& caption = ui::rect(o, "Caption", captionAt);
+    auto& label = ui::label(caption, "", L.at("CatalogueButton/Caption"));
     label.minFontSize = ui::kTextFloor;
     label.hAlign = HAlign::Left;
     phrases.labels.push_back({&label, &Words::CataHeader_txt});
     auto& glance = o.addComponent<CatalogueGlance>();
     float badge = at.number("badge");
-    float step = (size.x - captionWidth - 16) / static_cast<float>(HairStyleCata::kSlots);
+    SceneData slotAt = L.at("CatalogueButton/Slot");
+    float step = (size.x - captionWidth - slotAt.number("rightMargin")) / static_cast<float>(HairStyleCata::kSlots);
+    SceneData lockAt = L.at("CatalogueButton/Locked");
+    float lockSize = badge * lockAt.number("scale");
     for (int i = 0; i < HairStyleCata::kSlots; ++i) {
-        SceneObject& slot = ui::rect(o, "Slot" + std::to_string(i + 1), kLeft,
-                                     {captionWidth + step * static_cast<float>(i) + (step - badge) / 2, -4}, {badge, badge},
-                                     {0, 0.5f});
+        SceneObject& slot = ui::rect(o, "Slot" + std::to_string(i + 1), slotAt.at("anchor").vec2(),
+                                     {captionWidth + step * static_cast<float>(i) + (step - badge) / 2, slotAt.number("y")},
+                                     {badge, badge}, slotAt.at("pivot").vec2());
         picture(slot, "sprites/ui/button_round.svg");
-        SceneObject& style = ui::rect(slot, "Style", kCenter, {0, 0}, {badge - 6, badge - 6});
+        SceneObject& style = ui::rect(slot, "Style", L.at("CatalogueButton/Style"), {badge, badge});
         glance.styles[static_cast<size_t>(i)] = &picture(style, "");
-        SceneObject& lock = ui::rect(slot, "Locked", kCenter, {0, 0}, {badge * 0.5f, badge * 0.5f});
+        SceneObject& lock = ui::rect(slot, "Locked", lockAt.at("anchor").vec2(), lockAt.at("pos").vec2(), {lockSize, lockSize});
         picture(lock, "sprites/ui/icon_lock.svg");
         glance.locks[static_cast<size_t>(i)] = &lock;
     }
@@ -169,40 +178,41 @@ void buildCatalogueButton(SceneObject& content, const SceneData& at, PhraseLabel
 void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
     UpgradeShop& up = *b.upgradeShop;
     if (!up.Locked_Achv || !up.Unlocked_Achv) return;
+    const SceneData L = partsLayout(b);
     auto& phrases = up.Locked_Achv->parent()->addComponent<PhraseLabels>();
-    auto& caption = ui::childLabel(*up.Unlocked_Achv, "None", "", 22, ui::kCream, false, 2);
-    caption.outline = 2;
-    caption.outlineColor = Color::hex(0x173536);
+    auto& caption = ui::childLabel(*up.Unlocked_Achv, "None", "", L.at("Achievements/None"));
     phrases.labels.push_back({&caption, &Words::achievements});
     for (size_t i = 0; i < list.size(); ++i) {
         SceneData a = list.at(i);
         int id = a.at("hairstyle").integer();
         HairStyle* style = HairCuts::GET ? HairCuts::GET->style(id) : nullptr;
-        SceneObject& tile = ui::rect(*up.Locked_Achv, "Achievement" + std::to_string(i + 1), kLeft,
-                                     {static_cast<float>(i) * 214, 0}, {206, 40}, {0, 0.5f});
+        ui::Placement tileAt = ui::placement(L.at("Achievements/Tile"));
+        tileAt.pos = tileAt.pos + L.at("Achievements/Tile").at("step").vec2() * static_cast<float>(i);
+        SceneObject& tile = ui::rect(*up.Locked_Achv, "Achievement" + std::to_string(i + 1), tileAt);
         ui::image(tile, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.25f;
         auto& ach = tile.addComponent<HairStyle_achiev>();
         ach.isUnlockSave = keys::rewardHairStyleUnlocked(id);
         ach.HairStyle_shop_sprite = style ? style->smallHair_spr : "";
         ach.HairCutCost = style ? style->HairCutCost : 0;
-        SceneObject& pic = ui::rect(tile, "Picture", kLeft, {4, 0}, {34, 34}, {0, 0.5f});
+        SceneObject& pic = ui::rect(tile, "Picture", L.at("Achievements/Picture"));
         picture(pic, ach.HairStyle_shop_sprite);
-        SceneObject& name = ui::rect(tile, "Name", kLeft, {42, 0}, {86, 36}, {0, 0.5f});
-        auto& nameLabel = ui::label(name, style ? style->displayName : "", 22, ui::kCream);
+        SceneObject& name = ui::rect(tile, "Name", L.at("Achievements/Name"));
+        auto& nameLabel = ui::label(name, style ? style->displayName : "", L.at("Achievements/Name"));
         nameLabel.hAlign = HAlign::Left;
         nameLabel.minFontSize = ui::kTextFloor;
         nameLabel.wrap = false;
         // The tile's state: the button's text, with the locked note over it while locked
         // (both then read the same).
-        SceneObject& state = ui::rect(tile, "BTNtext_TMP", {1, 0.5f}, {-6, 0}, {70, 36}, {1, 0.5f});
-        ach.BTNtext_TMP = &ui::label(state, "", 22, ui::kBrass, false);
+        SceneObject& state = ui::rect(tile, "BTNtext_TMP", L.at("Achievements/BTNtext_TMP"));
+        ach.BTNtext_TMP = &ui::label(state, "", L.at("Achievements/BTNtext_TMP"));
         ach.BTNtext_TMP->hAlign = HAlign::Right;
         ach.BTNtext_TMP->minFontSize = ui::kTextFloor;
         ach.BTNtext_TMP->wrap = false;
-        SceneObject& lockedText = ui::rect(tile, "LockedText_obj", {1, 0.5f}, {-6, 0}, {70, 36}, {1, 0.5f});
+        SceneObject& lockedText = ui::rect(tile, "LockedText_obj", L.at("Achievements/LockedText_obj"));
         ach.LockedText_obj = &lockedText;
         ui::image(lockedText, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.2f;
-        ach.LockedText_TMP = &ui::label(ui::rect(lockedText, "LockedText_TMP", kCenter, {0, 0}, {70, 36}), "", 22, ui::kBrass, false);
+        ach.LockedText_TMP = &ui::label(ui::rect(lockedText, "LockedText_TMP", L.at("Achievements/LockedText_TMP")), "",
+                                        L.at("Achievements/LockedText_TMP"));
         ach.LockedText_TMP->hAlign = HAlign::Right;
         ach.LockedText_TMP->minFontSize = ui::kTextFloor;
         ach.LockedText_TMP->wrap = false;
@@ -212,10 +222,10 @@ void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
 void buildHairStylesPage(ShopBuild& b, SceneObject& content, const SceneData& layout) {
     auto& phrases = content.addComponent<PhraseLabels>();
     buildRewardBox(b, content, layout.at("rewardBox"));
-    buildCatalogueButton(content, layout.at("catalogueButton"), phrases);
+    buildCatalogueButton(content, layout.at("catalogueButton"), partsLayout(b), phrases);
     SceneData grid = layout.at("cards");
     int perPage = grid.at("perPage").integer();
-    CardPager& pager = pagerControls(content, "HairStylePager", layout.at("pager"), "HairStyles");
+    CardPager& pager = pagerControls(content, "HairStylePager", layout.at("pager"), partsLayout(b), "HairStyles");
     if (!HairCuts::GET) return;
     auto& list = HairCuts::GET->hairstyles;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -231,6 +241,7 @@ void buildHairStylesPage(ShopBuild& b, SceneObject& content, const SceneData& la
 void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout) {
     if (!tools::GET) return;
     SceneData grid = layout.at("cards");
+    const SceneData L = partsLayout(b);
     SceneData ts = SceneData::load("data/tools.json").at("tools");
     int k = 0;
     for (size_t i = 0; i < ts.size(); ++i) {
@@ -257,7 +268,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
         shop->BTNtext_TMP = buy.UnlockedBTNtext_TMP;
         shop->Locked_icon = buy.Locked_icon;
         shop->goldCoin_icon = buy.hairStyle_icon;
-        SceneObject& done = ui::rect(*buy.button, "Unlocked_icon", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+        SceneObject& done = ui::rect(*buy.button, "Unlocked_icon", L.at("ToolCard/Unlocked_icon"));
         picture(done, "sprites/ui/icon_check.svg");
         done.setActive(false);
         shop->Unlocked_icon = &done;
@@ -267,7 +278,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
         for (size_t l = 0; l < 4; ++l) {
             SceneObject& plate = addCardPicture(*card.picture, "item_lvl" + std::to_string(l + 1) + "_obj",
                                                 "sprites/ui/tool_plate_" + std::to_string(l + 1) + ".svg");
-            SceneObject& icon = ui::rect(plate, "Tool", kCenter, {0, -4}, {52, 52});
+            SceneObject& icon = ui::rect(plate, "Tool", L.at("ToolCard/Tool"));
             picture(icon, t.string("sprite"));
             shop->item_lvl_obj[l] = &plate;
         }
@@ -277,6 +288,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
 // ---- decorations page ----
 
 void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, const std::string& cardPicture, Vec2 pos) {
+    const SceneData L = partsLayout(b);
     const std::string& name = item.object().name;
     std::string address = buttonAddress("shopItem", name, "BTN_Pressed");
     BuyButton buy;
@@ -291,27 +303,27 @@ void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, con
     card.level->object().setActive(false);
     // The picture takes the room of the level line as well.
     auto* area = card.picture->getComponent<RectTransform>();
-    area->sizeDelta.y += 24;
+    area->sizeDelta.y += L.at("DecorCard/Picture").number("grow");
     SceneObject& pic = ui::fullScreen(*card.picture, "Picture");
     picture(pic, cardPicture);
 
     // The equip button sits where the buy button is; one of the two shows.
-    auto* buyRect = buy.button->getComponent<RectTransform>();
-    SceneObject& equip = ui::rect(*card.card, "Equip", kBottom, {0, -10}, buyRect->sizeDelta, {0.5f, 1});
+    Vec2 buySize = ui::sizeOf(*buy.button);
+    SceneData equipAt = L.at("DecorCard/Equip");  // as large as the buy button
+    SceneObject& equip = ui::rect(*card.card, "Equip", equipAt.at("anchor").vec2(), equipAt.at("pos").vec2(), buySize,
+                                  equipAt.at("pivot").vec2());
     auto& bg = ui::image(equip, "sprites/ui/button_teal.svg", ui::kWhite, 44);
     bg.sliceScale = 0.5f;
     auto& button = equip.addComponent<Button>();
     button.targetGraphic = &bg;
     button.onClick = [&item] { item.BTN_Pressed(); };
     button.address = address;
-    SceneObject& equipIcon = ui::rect(equip, "equipIcon_obj", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    SceneObject& equipIcon = ui::rect(equip, "equipIcon_obj", L.at("DecorCard/equipIcon_obj"));
     picture(equipIcon, "sprites/ui/icon_roller.svg");
-    SceneObject& equipedIcon = ui::rect(equip, "equipedIcon_obj", kLeft, {10, -2}, {32, 32}, {0, 0.5f});
+    SceneObject& equipedIcon = ui::rect(equip, "equipedIcon_obj", L.at("DecorCard/equipedIcon_obj"));
     picture(equipedIcon, "sprites/ui/icon_check.svg");
-    SceneObject& text = ui::rect(equip, "equipText_TMP", kLeft, {46, -2}, {buyRect->sizeDelta.x - 54, 40}, {0, 0.5f});
-    item.equipText_TMP = &ui::label(text, "", 22, ui::kCream);
-    item.equipText_TMP->outline = 2;
-    item.equipText_TMP->outlineColor = Color::hex(0x173536);
+    SceneObject& text = ui::rect(equip, "equipText_TMP", L.at("DecorCard/equipText_TMP"), buySize);
+    item.equipText_TMP = &ui::label(text, "", L.at("DecorCard/equipText_TMP"));
     item.equipText_TMP->minFontSize = ui::kTextFloor;
     item.equipText_TMP->wrap = false;
     item.equipBot_obj = &equip;
@@ -327,7 +339,7 @@ void buildDecorationsPage(ShopBuild& b, SceneObject& content, const SceneData& l
     SceneData grid = layout.at("cards");
     int perPage = grid.at("perPage").integer();
     SceneData pagerAt = layout.at("pager");
-    CardPager& pager = pagerControls(content, "DecorationPager", pagerAt, "Decorations");
+    CardPager& pager = pagerControls(content, "DecorationPager", pagerAt, partsLayout(b), "Decorations");
     // Floors first, then the walls from a page of their own.
     struct Kind {
         std::vector<shopItem*>* list;
@@ -346,7 +358,7 @@ void buildDecorationsPage(ShopBuild& b, SceneObject& content, const SceneData& l
 
 // ---- the catalogue panel ----
 
-void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size) {
+void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size, const SceneData& L) {
     SceneObject& o = ui::rect(parent, "Slot" + std::to_string(slot.Slot), kTopLeft, pos, size, {0, 0});
     auto& bg = ui::image(o, "sprites/ui/button_round.svg");
     bg.preserveAspect = true;
@@ -355,21 +367,21 @@ void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size
     button.bind(&slot, &CataSlotBTN::BTN_Pressed, buttonAddress("CataSlotBTN", std::to_string(slot.Slot), "BTN_Pressed"));
     slot.thisButton = &button;
     SceneObject& unlocked = ui::fullScreen(o, "UnLocked");
-    SceneObject& style = ui::rect(unlocked, "SlotStyle", kCenter, {0, 0}, {size.x - 18, size.y - 18});
+    SceneObject& style = ui::rect(unlocked, "SlotStyle", L.at("Slot/SlotStyle"), size);
     slot.SlotStyle = &picture(style, "");
-    SceneObject& number = ui::rect(unlocked, "Number", kTopLeft, {-4, -4}, {34, 34}, {0, 0});
+    SceneObject& number = ui::rect(unlocked, "Number", L.at("Slot/Number"));
     picture(number, "sprites/ui/button_round_accent.svg");
-    auto& numberText = ui::childLabel(number, "Text", std::to_string(slot.Slot), 22, ui::kCream, true, 0);
-    numberText.outline = 2;
-    numberText.outlineColor = Color::hex(0x173536);
+    ui::childLabel(number, "Text", std::to_string(slot.Slot), L.at("Slot/Text"));
     SceneObject& locked = ui::fullScreen(o, "Locked");
-    SceneObject& lock = ui::rect(locked, "Padlock", kCenter, {0, 0}, {size.x * 0.5f, size.y * 0.5f});
+    SceneData padlock = L.at("Slot/Padlock");
+    SceneObject& lock = ui::rect(locked, "Padlock", padlock.at("anchor").vec2(), padlock.at("pos").vec2(),
+                                 size * padlock.number("scale"));
     picture(lock, "sprites/ui/icon_lock.svg");
     slot.UnLocked = &unlocked;
     slot.Locked = &locked;
 }
 
-void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
+void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size, const SceneData& L) {
     SceneObject& o = ui::rect(parent, style.displayName, kTopLeft, pos, size, {0, 0});
     auto& bg = ui::image(o, "sprites/ui/shop_card.svg", ui::kWhite, 40);
     bg.sliceScale = 0.4f;
@@ -380,18 +392,18 @@ void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size) {
     button.targetGraphic = &bg;
     button.bind(&c, &CataHairStyleBTN::BTN_Pressed, buttonAddress("CataHairStyleBTN", std::to_string(style.hairstyle_id), "BTN_Pressed"));
     c.thisButton = &button;
-    SceneObject& pic = ui::rect(o, "BTN_Sprite", kTop, {0, 8}, {size.y - 72, size.y - 72}, {0.5f, 0});
+    SceneObject& pic = ui::rect(o, "BTN_Sprite", L.at("Choice/BTN_Sprite"), size);
     c.BTN_Sprite = &picture(pic, style.smallHair_spr);
-    SceneObject& name = ui::rect(o, "BTN_Name_TMP", kBottom, {0, -30}, {size.x - 10, 28}, {0.5f, 1});
-    c.BTN_Name_TMP = &ui::label(name, "", 22, ui::kTealDark);
+    SceneObject& name = ui::rect(o, "BTN_Name_TMP", L.at("Choice/BTN_Name_TMP"), size);
+    c.BTN_Name_TMP = &ui::label(name, "", L.at("Choice/BTN_Name_TMP"));
     c.BTN_Name_TMP->minFontSize = ui::kTextFloor;
     c.BTN_Name_TMP->wrap = false;
-    SceneObject& price = ui::rect(o, "BTN_Price_txt", kBottom, {0, -4}, {size.x - 10, 28}, {0.5f, 1});
-    c.BTN_Price_txt = &ui::label(price, "", 22, Color::hex(0x7a4a14), false);
+    SceneObject& price = ui::rect(o, "BTN_Price_txt", L.at("Choice/BTN_Price_txt"), size);
+    c.BTN_Price_txt = &ui::label(price, "", L.at("Choice/BTN_Price_txt"));
     c.BTN_Price_txt->minFontSize = ui::kTextFloor;
-    SceneObject& locked = ui::rect(o, "locked", kTopRight, {-6, 6}, {34, 34}, {1, 0});
+    SceneObject& locked = ui::rect(o, "locked", L.at("Choice/locked"));
     picture(locked, "sprites/ui/icon_lock.svg");
-    SceneObject& unlocked = ui::rect(o, "unlokced", kTopRight, {-6, 6}, {30, 30}, {1, 0});
+    SceneObject& unlocked = ui::rect(o, "unlokced", L.at("Choice/unlokced"));
     picture(unlocked, "sprites/ui/coin_zar.svg");
     c.locked = &locked;
     c.unlokced = &unlocked;
@@ -401,6 +413,7 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     HairStyleCata* cata = HairStyleCata::GET;
     UpgradeShop& up = *b.upgradeShop;
     if (!cata) return;
+    const SceneData L = partsLayout(b);
     // In the shop panel's frame, so that it slides to the middle of a screen of any width too.
     SceneObject& parent = b.shopFrame ? *b.shopFrame : *b.canvas;
     SceneObject& panel = ui::rect(parent, "HairCatalogue_Panel", kLeft, {up.catalogueHiddenX, layout.number("y")},
@@ -409,29 +422,30 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
     up.HairCatalogue_Panel_obj = &panel;
     Vec2 size = layout.at("size").vec2();
-    SceneObject& head = ui::rect(panel, "Cata_Header_txt", kTop, {0, 18}, {size.x - 220, 50}, {0.5f, 0});
-    cata->Cata_Header_txt = &ui::label(head, "", 38, ui::kTealDark);
+    SceneObject& head = ui::rect(panel, "Cata_Header_txt", L.at("Catalogue/Cata_Header_txt"), size);
+    cata->Cata_Header_txt = &ui::label(head, "", L.at("Catalogue/Cata_Header_txt"));
     cata->Cata_Header_txt->minFontSize = ui::kTextFloor;
     cata->Cata_Header_txt->wrap = false;
-    SceneObject& sub = ui::rect(panel, "Cata_SubHeader_txt", kTop, {0, 70}, {size.x - 160, 32}, {0.5f, 0});
-    cata->Cata_SubHeader_txt = &ui::label(sub, "", 22, ui::kInk, false);
+    SceneObject& sub = ui::rect(panel, "Cata_SubHeader_txt", L.at("Catalogue/Cata_SubHeader_txt"), size);
+    cata->Cata_SubHeader_txt = &ui::label(sub, "", L.at("Catalogue/Cata_SubHeader_txt"));
     cata->Cata_SubHeader_txt->minFontSize = ui::kTextFloor;
-    auto exit = ui::iconButton(panel, "Exit", {1, 0}, {-46, 46}, 72, "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
+    auto exit = ui::iconButton(panel, "Exit", L.at("Catalogue/Exit"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     exit.button->bind(cata, &HairStyleCata::BTN_ExitCata, "HairStyleCata.BTN_ExitCata");
 
     // The eight slots, the one waiting for a choice ringed.
     SceneData slots = layout.at("slots");
     Vec2 slotSize = slots.at("size").vec2();
     auto& ring = panel.addComponent<WaitingSlotRing>();
+    float ringMargin = L.at("Slot/Ring").number("margin");
     for (int n = 1; n <= HairStyleCata::kSlots; ++n) {
         CataSlotBTN& slot = *cata->slotButton(n);
         Vec2 pos = slotOf(slots, n - 1);
-        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - 6, pos.y - 6},
-                                  {slotSize.x + 12, slotSize.y + 12}, {0, 0});
+        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - ringMargin, pos.y - ringMargin},
+                                  {slotSize.x + 2 * ringMargin, slotSize.y + 2 * ringMargin}, {0, 0});
         picture(r, "sprites/ui/button_round_accent.svg");
         r.setActive(false);
         ring.rings[static_cast<size_t>(n - 1)] = &r;
-        buildSlotButton(panel, slot, pos, slotSize);
+        buildSlotButton(panel, slot, pos, slotSize, L);
     }
 
     // The box that buys the next slot.
@@ -439,28 +453,29 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     Vec2 boxSize = box.at("size").vec2();
     SceneObject& buyBox = ui::rect(panel, "BuySlot", kTopLeft, box.at("position").vec2(), boxSize, {0, 0});
     ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
-    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", kTop, {0, 10}, {boxSize.x - 20, 32}, {0.5f, 0});
-    cata->Slot_Header_TMP = &ui::label(header, "", 24, ui::kCream);
+    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", L.at("BuySlot/Slot_Header_TMP"), boxSize);
+    cata->Slot_Header_TMP = &ui::label(header, "", L.at("BuySlot/Slot_Header_TMP"));
     cata->Slot_Header_TMP->minFontSize = ui::kTextFloor;
     cata->Slot_Header_TMP->wrap = false;
-    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", kBottom, {0, -44}, {boxSize.x - 40, 60}, "sprites/ui/button_accent.svg", "", 26);
+    SceneData buyAt = L.at("BuySlot/Buy_SLot_BTN");
+    ui::Placement buyPlace = ui::placement(buyAt, boxSize);
+    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", buyPlace.anchor, buyPlace.pos, buyPlace.size, "sprites/ui/button_accent.svg", "",
+                              buyAt.number("font"));
     buy.button->bind(cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
     cata->Buy_SLot_BTN = buy.button;
-    cata->Buy_SLot_Anim = &triggeredPulse(*buy.obj);
-    cata->Slot_Amount_TMP = buy.label;
-    buy.label->outline = 2;
-    buy.label->outlineColor = Color::hex(0x173536);
-    buy.label->color = ui::kCream;
-    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", kLeft, {12, -2}, {34, 34}, {0, 0.5f});
+    cata->Buy_SLot_Anim = &triggeredPulse(*buy.obj, L);
+    cata->Slot_Amount_TMP = buy.label;  // cream and outlined like every text button's
+    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", L.at("BuySlot/Locked_icon"));
     picture(lock, "sprites/ui/icon_lock.svg");
-    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", kLeft, {12, -2}, {34, 34}, {0, 0.5f});
+    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", L.at("BuySlot/Gold_icon"));
     picture(coin, "sprites/ui/coin_zar.svg");
     cata->Locked_icon = &lock;
     cata->Gold_icon = &coin;
     SceneObject& burstAt = ui::rect(buyBox, "CoinBurst", kCenter, {0, 0}, {1, 1});
     auto& burst = burstAt.addComponent<UIParticleBurst>();
-    for (int i = 0; i < 10; ++i) {
-        SceneObject& piece = ui::rect(burstAt, "Coin", kCenter, {0, 0}, {26, 26});
+    SceneData coinAt = L.at("BuySlot/Coin");
+    for (int i = 0, count = coinAt.at("count").integer(); i < count; ++i) {
+        SceneObject& piece = ui::rect(burstAt, "Coin", coinAt);
         picture(piece, "sprites/ui/coin_particle.svg");
         piece.setActive(false);
         burst.pieces.push_back(&piece);
@@ -473,13 +488,13 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     Vec2 choiceSize = choices.at("size").vec2();
     int perPage = choices.at("perPage").integer();
     SceneData pagerAt = choices.at("pager");
-    CardPager& pager = pagerControls(panel, "ChoicePager", pagerAt, "Catalogue");
+    CardPager& pager = pagerControls(panel, "ChoicePager", pagerAt, L, "Catalogue");
     if (HairCuts::GET) {
         auto& list = HairCuts::GET->hairstyles;
         for (size_t i = 0; i < list.size(); ++i) {
             int k = static_cast<int>(i);
             if (k % perPage == 0) pager.pages.emplace_back();
-            buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize);
+            buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize, L);
             pager.pages.back().push_back(panel.children().back());
         }
     }
