@@ -368,3 +368,38 @@ TEST(Drawing, ABackdropsOldSizeGoesSoonAfterTheCameraComesToRest) {
     size_t far = g.stats().textureBytes;
     EXPECT_LT(far, close / 4) << "the close sizes are gone, " << far << " bytes held";
 }
+
+// An SVG's size comes from its opening tag: its width and height, else its viewBox. Odd or
+// broken headers give what they can, or nothing, and never stop the game.
+TEST(Drawing, AnSvgsSizeIsReadFromItsOpeningTag) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tw-svg-size-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* header;
+        Vec2 size;
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80.5">)", {120, 80.5f}},
+        {R"(<svg stroke-width="3" width = "64px"  height="32">)", {64, 32}},
+        {R"(<svg viewBox="0 0 300 150">)", {300, 150}},
+        {R"(<svg viewBox = " -10,-20 , 40 25" width="100%">)", {40, 25}},
+        {R"(<svg width="." height="." viewBox="0 0 16 9">)", {16, 9}},
+        {R"(<svg width="50">)", {50, 0}},
+        {R"(<svg viewBox="0 0 a b">)", {0, 0}},
+        {R"(<?xml version="1.0"?><!-- width="7" --><svg
+            width="24"
+            height="12">)", {24, 12}},
+        {"no picture here", {0, 0}},
+    };
+    EngineOptions o = tw::test::headlessOptions(true);
+    o.assetDirs = {dir.string()};
+    Engine engine(o);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::string name = "case" + std::to_string(i) + ".svg";
+        std::ofstream(dir / name) << cases[i].header << "</svg>\n";
+        Vec2 got = engine.graphics()->imageSize(name);
+        EXPECT_FLOAT_EQ(got.x, cases[i].size.x) << cases[i].header;
+        EXPECT_FLOAT_EQ(got.y, cases[i].size.y) << cases[i].header;
+    }
+    fs::remove_all(dir);
+}

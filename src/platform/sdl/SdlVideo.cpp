@@ -11,11 +11,12 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -96,6 +97,71 @@ std::vector<Run> splitRuns(const std::string& s) {
         runs.back().text.append(s, start, i - start);
     }
     return runs;
+}
+
+// Reading an SVG's size from its opening tag. A first sight of art asks for it, so it is read
+// by hand: a pattern compiled for each file cost thousands of allocations a picture.
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+void skipSpaces(std::string_view s, size_t& i) {
+    while (i < s.size() && isSpace(s[i])) ++i;
+}
+// The run of characters from `allowed` at `i` as a number (0 when it is none), advancing `i`.
+float numberRun(std::string_view s, size_t& i, std::string_view allowed, bool& found) {
+    size_t start = i;
+    while (i < s.size() && allowed.find(s[i]) != std::string_view::npos) ++i;
+    found = i > start;
+    if (!found) return 0;
+    char buf[48] = {};
+    std::memcpy(buf, s.data() + start, std::min(i - start, sizeof buf - 1));
+    return std::strtof(buf, nullptr);
+}
+// `name` = "number…" as an attribute of the tag (a name led by white space, so stroke-width is
+// not width); 0 when it has none.
+float svgLength(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        size_t i = at + name.size();
+        skipSpaces(tag, i);
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        skipSpaces(tag, i);
+        if (i >= tag.size() || tag[i] != '"') continue;
+        ++i;
+        bool found = false;
+        float v = numberRun(tag, i, "0123456789.", found);
+        if (found) return v;
+    }
+    return 0;
+}
+// The width and height of the tag's viewBox="x y width height" (commas allowed), if it has one.
+bool svgViewBoxSize(std::string_view tag, Vec2& size) {
+    for (size_t at = tag.find("viewBox"); at != std::string_view::npos; at = tag.find("viewBox", at + 1)) {
+        size_t i = at + 7;
+        skipSpaces(tag, i);
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        skipSpaces(tag, i);
+        if (i >= tag.size() || tag[i] != '"') continue;
+        ++i;
+        skipSpaces(tag, i);
+        float v[4] = {};
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+            if (k > 0) {
+                size_t sep = i;
+                while (i < tag.size() && (tag[i] == ' ' || tag[i] == ',')) ++i;
+                ok = i > sep;
+            }
+            bool found = false;
+            if (ok) v[k] = numberRun(tag, i, k < 2 ? "-0123456789." : "0123456789.", found);
+            ok = ok && found;
+        }
+        if (ok) {
+            size = {v[2], v[3]};
+            return true;
+        }
+    }
+    return false;
 }
 
 class SdlGraphics final : public Graphics {
@@ -419,19 +485,14 @@ private:
         head.resize(static_cast<size_t>(in.gcount()));
         auto svgPos = head.find("<svg");
         if (svgPos == std::string::npos) return {};
-        std::string tag = head.substr(svgPos, head.find('>', svgPos) - svgPos);
-        auto attr = [&](const char* name) -> float {
-            std::smatch m;
-            std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
-            return std::regex_search(tag, m, re) ? std::stof(m[1].str()) : 0.0f;
-        };
-        float w = attr("width"), h = attr("height");
+        std::string_view tag(head);
+        tag = tag.substr(svgPos, tag.find('>', svgPos) - svgPos);
+        float w = svgLength(tag, "width"), h = svgLength(tag, "height");
         if (w <= 0 || h <= 0) {
-            std::smatch m;
-            std::regex vb("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-            if (std::regex_search(tag, m, vb)) {
-                w = std::stof(m[1].str());
-                h = std::stof(m[2].str());
+            Vec2 box;
+            if (svgViewBoxSize(tag, box)) {
+                w = box.x;
+                h = box.y;
             }
         }
         return {w, h};
