@@ -83,9 +83,10 @@ double processCpuSeconds() {
 
 // Prints the figures the benchmark script collects, as "name value" lines: start to first
 // drawn frame, the longest frame of the camera's move from the menu into the shop, CPU use of
-// the real loop on the menu and in a day (window only), CPU time of update and of draw per
-// frame in a day, allocations per frame, the wall time of a whole headless day, a save
-// event's time and peak memory. `busy` opens every chair first and fills the queue.
+// the real loop on the menu and in a day and the share of its frames drawn (window only), CPU
+// time of update and of draw per frame in a day, allocations per frame and the share of frames
+// that allocate, the wall time of a whole headless day, a save event's time and peak memory.
+// `busy` opens every chair first and fills the queue.
 int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     engine.step(tw::ScenarioRunner::kStep);
     engine.draw();
@@ -117,8 +118,11 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     bool window = !engine.headless();
     if (window) {
         double c0 = processCpuSeconds();
+        long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
         engine.run(5);
         std::printf("menu_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
+        std::printf("menu_frames_drawn_percent %.1f\n",
+                    100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
         std::printf("peak_memory_menu_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
     }
     if (busy) {
@@ -134,12 +138,15 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     if (busy && !script("until GameManager.TotalCustomersWaiting >= 5 120\n")) return 1;
     if (window) {
         double c0 = processCpuSeconds();
+        long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
         engine.run(5);
         std::printf("day_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
+        std::printf("day_frames_drawn_percent %.1f\n",
+                    100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
     }
     const int frames = 600;
     double update = 0, draw = 0;
-    long allocations = 0;
+    long allocations = 0, framesAllocating = 0;
     for (int i = 0; i < frames; ++i) {
         long n0 = gAllocations.load(std::memory_order_relaxed);
         double a = cpuSeconds();
@@ -148,13 +155,18 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
         engine.draw();
         engine.present();
         double c = cpuSeconds();
-        allocations += gAllocations.load(std::memory_order_relaxed) - n0;
+        long made = gAllocations.load(std::memory_order_relaxed) - n0;
+        allocations += made;
+        if (made > 0) ++framesAllocating;
         update += b - a;
         draw += c - b;
     }
     std::printf("update_cpu_ms_per_frame %.3f\n", update / frames * 1000.0);
     std::printf("draw_cpu_ms_per_frame %.3f\n", draw / frames * 1000.0);
     std::printf("allocations_per_frame %.1f\n", static_cast<double>(allocations) / frames);
+    // Frames that allocated at all: those where something new came on screen (a customer, a
+    // changed text, art seen for the first time); a steady frame allocates nothing.
+    std::printf("frames_allocating_percent %.1f\n", 100.0 * framesAllocating / frames);
     std::printf("peak_memory_day_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
     // The rest of the day, then a whole fresh day, without drawing, as fast as it goes.
     auto* gm = tw::GameManager::GET;

@@ -366,6 +366,8 @@ void Engine::run(double seconds) {
         if (steps > 0 && now >= nextFrame) {
             draw();
             present();
+            ++loopFrames;
+            if (graphics_ && graphics_->lastFrameDrawn()) ++loopFramesDrawn;
             nextFrame = std::max(nextFrame + framePeriod, now + framePeriod * 0.5);
         }
         // Input waits for the next step in any case, so sleeping until then loses nothing.

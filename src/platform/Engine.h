@@ -109,6 +109,8 @@ public:
 
     // Frame timing figures for the benchmark.
     double lastUpdateSeconds = 0, lastDrawSeconds = 0;
+    // Frames the window's loop has asked for, and those of them that showed something new.
+    long loopFrames = 0, loopFramesDrawn = 0;
 
     // Where a world point shows on the canvas, through the main camera (canvas units).
     Vec2 worldToCanvas(Vec3 world) const;
