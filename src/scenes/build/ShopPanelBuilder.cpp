@@ -32,13 +32,16 @@ const TabInfo kTabs[4] = {
 };
 
 void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
+    const SceneData L = b.layout.at("shopPanel");
     SceneData tabs = b.upgrade.at("tabs");
     group.tabIdle = tabs.at("idle").color();
     group.tabHover = tabs.at("hover").color();
     group.tabActive = tabs.at("active").color();
     Vec2 size = tabs.at("size").vec2();
     float spacing = tabs.number("spacing");
-    SceneObject& strip = ui::rect(panel, "Tabs", kTop, {0, 82}, {spacing * 4, size.y}, {0.5f, 0});
+    SceneData stripAt = L.at("Tabs");
+    SceneObject& strip = ui::rect(panel, "Tabs", stripAt.at("anchor").vec2(), stripAt.at("pos").vec2(), {spacing * 4, size.y},
+                                  stripAt.at("pivot").vec2());
     auto& captions = panel.addComponent<PhraseLabels>();  // the tabs' captions follow the language
     for (size_t i = 0; i < 4; ++i) {
         const TabInfo& t = kTabs[i];
@@ -59,12 +62,12 @@ void buildTabs(ShopBuild& b, SceneObject& panel, TabGroup& group) {
         auto& pointer = tab.addComponent<PointerHandler>();
         pointer.onEnter = [&tb] { tb.OnPointerEnter(); };
         pointer.onExit = [&tb] { tb.OnPointerExit(); };
-        SceneObject& icon = ui::rect(tab, "Icon", kLeft, {14, 2}, {46, 46}, {0, 0.5f});
+        SceneObject& icon = ui::rect(tab, "Icon", L.at("Tab/Icon"));
         auto& img = ui::image(icon, t.icon);
         img.preserveAspect = true;
         img.raycastTarget = false;
-        SceneObject& cap = ui::rect(tab, "Caption", kLeft, {66, 2}, {size.x - 76, 40}, {0, 0.5f});
-        auto& label = ui::label(cap, "", 22, ui::kTealDark);
+        SceneObject& cap = ui::rect(tab, "Caption", L.at("Tab/Caption"), size);
+        auto& label = ui::label(cap, "", L.at("Tab/Caption"));
         label.hAlign = HAlign::Left;
         label.minFontSize = ui::kTextFloor;
         label.wrap = false;
@@ -78,7 +81,7 @@ Vec2 cardAt(ShopBuild& b, int column, int row, int columns) {
     Vec2 spacing = card.at("spacing").vec2();
     Vec2 size = card.at("size").vec2();
     float width = spacing.x * static_cast<float>(columns - 1) + size.x;
-    float left = (980 - width) / 2;
+    float left = (b.upgrade.at("shopPanel").number("pagesWidth") - width) / 2;
     return {left + spacing.x * static_cast<float>(column), spacing.y * static_cast<float>(row)};
 }
 
@@ -127,19 +130,24 @@ void buildChairsPage(ShopBuild& b, SceneObject& content) {
 }
 
 void buildAchievements(ShopBuild& b, SceneObject& page, UpgradeShop& up) {
-    SceneObject& strip = ui::rect(page, "Achievements", kBottom, {0, 0}, {980, 40}, {0.5f, 1});
-    auto unlocked = ui::iconButton(strip, "BTN_Unlocked", kLeft, {24, 0}, 40, "sprites/ui/button_round.svg",
+    const SceneData L = b.layout.at("shopPanel");
+    SceneData area = b.upgrade.at("shopPanel");
+    Vec2 pagesSize{area.number("pagesWidth"), area.number("pagesHeight")};
+    SceneObject& strip = ui::rect(page, "Achievements", L.at("Achievements"), pagesSize);
+    auto unlocked = ui::iconButton(strip, "BTN_Unlocked", L.at("Achievements/BTN_Unlocked"), "sprites/ui/button_round.svg",
                                    "sprites/ui/icon_check.svg");
     unlocked.button->bind(&up, &UpgradeShop::BTN_Unlocked, "UpgradeShop.BTN_Unlocked");
-    auto lockedBtn = ui::iconButton(strip, "BTN_Locked", kLeft, {72, 0}, 40, "sprites/ui/button_round.svg",
+    auto lockedBtn = ui::iconButton(strip, "BTN_Locked", L.at("Achievements/BTN_Locked"), "sprites/ui/button_round.svg",
                                     "sprites/ui/icon_lock.svg");
     lockedBtn.button->bind(&up, &UpgradeShop::BTN_Locked, "UpgradeShop.BTN_Locked");
-    up.Unlocked_Achv = &ui::rect(strip, "Unlocked_Achv", kLeft, {up.achvShownX + 110, 0}, {860, 40}, {0, 0.5f});
-    up.Locked_Achv = &ui::rect(strip, "Locked_Achv", kLeft, {up.achvAwayX, 0}, {860, 40}, {0, 0.5f});
+    // Lists are placed relative to their strip: shown at its left past the two buttons, the
+    // other far outside.
+    SceneData list = L.at("Achievements/List");
+    Vec2 anchor = list.at("anchor").vec2(), listSize = list.at("size").vec2(), pivot = list.at("pivot").vec2();
+    up.achvShownX += list.number("indent");
+    up.Unlocked_Achv = &ui::rect(strip, "Unlocked_Achv", anchor, {up.achvShownX, 0}, listSize, pivot);
+    up.Locked_Achv = &ui::rect(strip, "Locked_Achv", anchor, {up.achvAwayX, 0}, listSize, pivot);
     up.Locked_Achv->setActive(false);
-    // Lists are placed relative to their strip: shown at its left, the other far outside.
-    up.achvShownX += 110;
-    (void)b;
 }
 
 }  // namespace
@@ -149,7 +157,7 @@ void buildShopPanel(ShopBuild& b) {
     UpgradeShop& up = *b.upgradeShop;
     // The slide targets are measured from the left of a 1280-wide frame kept at the middle of
     // the screen, so the panel sits centred on a screen of any width.
-    SceneObject& frame = ui::rect(*b.canvas, "ShopFrame", kCenter, {0, 0}, {1280, 720});
+    SceneObject& frame = ui::rect(*b.canvas, "ShopFrame", kCenter, {0, 0}, {kCanvasWidth, kCanvasHeight});
     b.shopFrame = &frame;
     SceneObject& panel = ui::rect(frame, "ShopPannel", kLeft, {layout.number("closedX"), layout.number("y")},
                                   layout.at("size").vec2());
@@ -163,30 +171,33 @@ void buildShopPanel(ShopBuild& b) {
     b.shopPanel = &shop;
     up.ShopPannel_obj = &panel;
 
-    SceneObject& header = ui::rect(panel, "Shop_name_TMP", kTop, {0, 18}, {500, 56}, {0.5f, 0});
-    shop.Shop_name_TMP = &ui::label(header, "", 44, ui::kTealDark);
-    shop.Shop_name_TMP->outline = 2;
-    shop.Shop_name_TMP->outlineColor = ui::kCream;
-    auto close = ui::iconButton(panel, "Close", {1, 0}, {-46, 46}, 72, "sprites/ui/button_round.svg",
-                                "sprites/ui/icon_close.svg");
+    const SceneData L = b.layout.at("shopPanel");
+    SceneObject& header = ui::rect(panel, "Shop_name_TMP", L.at("Shop_name_TMP"));
+    shop.Shop_name_TMP = &ui::label(header, "", L.at("Shop_name_TMP"));
+    auto close = ui::iconButton(panel, "Close", L.at("Close"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     close.button->bind(&shop, &ShopPanel::BTN_CloseShop, "ShopPanel.BTN_CloseShop");
 
     auto& group = panel.addComponent<TabGroup>();
     buildTabs(b, panel, group);
-    SceneObject& pages = ui::rect(panel, "Pages", kTop, {0, 160}, {980, layout.number("pagesHeight")}, {0.5f, 0});
-    ui::image(pages, "sprites/ui/panel_dark.svg", Color::hex(0xffffff, 0.35f), 48).sliceScale = 0.5f;
+    Vec2 pagesSize{layout.number("pagesWidth"), layout.number("pagesHeight")};
+    SceneData pagesAt = L.at("Pages");
+    SceneObject& pages = ui::rect(panel, "Pages", pagesAt.at("anchor").vec2(), pagesAt.at("pos").vec2(), pagesSize,
+                                  pagesAt.at("pivot").vec2());
+    Color tint = ui::color(pagesAt.at("tint"));
+    tint.a = pagesAt.number("tintAlpha");
+    ui::image(pages, "sprites/ui/panel_dark.svg", tint, 48).sliceScale = 0.5f;
     for (size_t i = 0; i < 4; ++i) {
         SceneObject& page = ui::fullScreen(pages, std::string("Page_") + toString(kTabs[i].shop));
         group.objectToSwap.push_back(&page);
-        SceneObject& content = ui::rect(page, "Content", kTopLeft, {0, 12}, {980, layout.number("pagesHeight") - 24}, {0, 0});
+        SceneObject& content = ui::rect(page, "Content", L.at("Content"), pagesSize);
         b.shopPages[i] = &content;
         page.setActive(i == 0);  // before any tab is clicked the decorations page is the one open
     }
     buildChairsPage(b, *b.shopPages[3]);
     buildAchievements(b, *b.shopPages[1]->parent(), up);
 
-    SceneObject& line = ui::rect(panel, "Collections_txt", kTopLeft, {36, 30}, {300, 34}, {0, 0});
-    up.Collections_txt = &ui::label(line, "", 22, ui::kTealDark);
+    SceneObject& line = ui::rect(panel, "Collections_txt", L.at("Collections_txt"));
+    up.Collections_txt = &ui::label(line, "", L.at("Collections_txt"));
     up.Collections_txt->hAlign = HAlign::Left;
     up.Collections_txt->minFontSize = ui::kTextFloor;
     panel.setActive(false);

@@ -29,25 +29,31 @@ namespace {
 
 // An icon with a caption above a value, as the day, the level and the grade are shown. The
 // caption is as wide as its longest word needs in any language (narrowed by a quarter at most).
-TextLabel& statBlock(SceneObject& hud, const std::string& name, float x, float width, const std::string& icon,
+TextLabel& statBlock(SceneObject& hud, const SceneData& L, const std::string& name, const std::string& icon,
                      TextLabel*& caption) {
-    SceneObject& block = ui::rect(hud, name, kLeft, {x, 0}, {64 + width, 80}, {0, 0.5f});
-    SceneObject& ic = ui::rect(block, "Icon", kLeft, {0, 0}, {58, 58}, {0, 0.5f});
+    SceneData stat = L.at("Stat"), capAt = L.at("Stat/Caption"), valAt = L.at("Stat/Value");
+    float x = L.at(name).number("x"), width = L.at(name).number("width");
+    SceneObject& block = ui::rect(hud, name, stat.at("anchor").vec2(), {x, 0},
+                                  {capAt.at("pos").vec2().x + width, stat.number("height")}, stat.at("pivot").vec2());
+    SceneObject& ic = ui::rect(block, "Icon", L.at("Stat/Icon"));
     auto& img = ui::image(ic, icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
-    SceneObject& cap = ui::rect(block, "Caption", kTopLeft, {64, 8}, {width, 26}, {0, 0});
-    caption = &ui::label(cap, "", 22, ui::kInk, false);
+    SceneObject& cap = ui::rect(block, "Caption", capAt.at("anchor").vec2(), capAt.at("pos").vec2(),
+                                {width, capAt.number("height")}, capAt.at("pivot").vec2());
+    caption = &ui::label(cap, "", capAt);
     caption->hAlign = HAlign::Left;
     caption->minFontSize = ui::kTextFloor;
     caption->wrap = false;
-    SceneObject& val = ui::rect(block, "Value", kTopLeft, {64, 34}, {std::min(width, 72.0f), 40}, {0, 0});
-    auto& value = ui::label(val, "", 32, ui::kTealDark);
+    SceneObject& val = ui::rect(block, "Value", valAt.at("anchor").vec2(), valAt.at("pos").vec2(),
+                                {std::min(width, valAt.number("maxWidth")), valAt.number("height")}, valAt.at("pivot").vec2());
+    auto& value = ui::label(val, "", valAt);
     value.hAlign = HAlign::Left;
     return value;
 }
 
 void buildHudBar(ShopBuild& b, UpgradeShop& up) {
+    const SceneData L = b.layout.at("upgradeHud");
     SceneData hudData = b.upgrade.at("hud");
     up.hudShownY = hudData.number("shownY");
     up.hudHiddenY = hudData.number("hiddenY");
@@ -56,19 +62,19 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     ui::image(hud, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.6f;
     up.UPgradeUI_HUD_OBJ = &hud;
 
-    up.DayUI_txt = &statBlock(hud, "Day", 22, 60, "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
+    up.DayUI_txt = &statBlock(hud, L, "Day", "sprites/ui/icon_calendar.svg", up.Day_upgrade_lang);
     b.days->upgradeDay_TMP = up.DayUI_txt;
-    up.PlayerLVL_txt = &statBlock(hud, "Level", 148, 76, "sprites/ui/icon_star.svg", up.level_upgrade_lang);
+    up.PlayerLVL_txt = &statBlock(hud, L, "Level", "sprites/ui/icon_star.svg", up.level_upgrade_lang);
     b.level->upgradeLevel_TMP = up.PlayerLVL_txt;
-    TextLabel& grade = statBlock(hud, "Grade", 290, 102, "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
+    TextLabel& grade = statBlock(hud, L, "Grade", "sprites/ui/icon_rosette.svg", up.Grade_upgrade_lang);
     if (auto* g = b.scene.findObjectOfType<Grade>(true)) g->Grade_TMP = &grade;
 
-    SceneObject& wallet = ui::rect(hud, "Wallet", kLeft, {460, 0}, {184, 66}, {0, 0.5f});
+    SceneObject& wallet = ui::rect(hud, "Wallet", L.at("Wallet"));
     ui::image(wallet, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
-    SceneObject& coin = ui::rect(wallet, "Coin", kLeft, {10, 0}, {48, 48}, {0, 0.5f});
+    SceneObject& coin = ui::rect(wallet, "Coin", L.at("Wallet/Coin"));
     ui::image(coin, "sprites/ui/coin_zar.svg").raycastTarget = false;
-    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", kLeft, {64, 0}, {112, 56}, {0, 0.5f});
-    auto& zarLabel = ui::label(zarObj, "0", 32, ui::kCream);
+    SceneObject& zarObj = ui::rect(wallet, "Zar_tmptxt", L.at("Wallet/Zar_tmptxt"));
+    auto& zarLabel = ui::label(zarObj, "0", L.at("Wallet/Zar_tmptxt"));
     zarLabel.hAlign = HAlign::Left;
     zarLabel.minFontSize = ui::kTextFloor;
     up.Zar_tmptxt = &zarLabel;
@@ -76,7 +82,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     b.zar->Zar_Upgrade_obj = &stretchLabel(zarLabel);
 
     GameDifficulty& mode = *b.mode;
-    auto modeSel = ui::arrowSelector(hud, "GameMode", kLeft, {648, 0}, {200, 72}, 112, 22, 48, {0, 0.5f});
+    auto modeSel = ui::arrowSelector(hud, "GameMode", L.at("GameMode"));
     mode.GameMode_txt_TMP = modeSel.label;
     modeSel.label->minFontSize = ui::kTextFloor;
     mode.stretchObject = &stretchLabel(*modeSel.label);
@@ -85,21 +91,21 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     b.gm->gameMode_LeftBTN_obj = modeSel.left.obj;
     b.gm->gameMode_RightBTN_obj = modeSel.right.obj;
 
-    auto settings = ui::iconButton(hud, "Setting_btn", {1, 0.5f}, {-350, 0}, 72, "sprites/ui/button_round.svg",
+    auto settings = ui::iconButton(hud, "Setting_btn", L.at("Setting_btn"), "sprites/ui/button_round.svg",
                                    "sprites/ui/icon_settings.svg");
     settings.button->onClick = [] {
         if (MainMenu::GET) MainMenu::GET->BTN_Call_Settings_upgradeshop();
     };
     settings.button->address = "MainMenu.BTN_Call_Settings_upgradeshop";
     up.Setting_btn = settings.button;
-    auto home = ui::iconButton(hud, "Mainmenu_btn", {1, 0.5f}, {-270, 0}, 72, "sprites/ui/button_round.svg",
+    auto home = ui::iconButton(hud, "Mainmenu_btn", L.at("Mainmenu_btn"), "sprites/ui/button_round.svg",
                                "sprites/ui/icon_home.svg");
     home.button->onClick = [] {
         if (MainMenu::GET) MainMenu::GET->BTN_ToMainMenu();
     };
     home.button->address = "MainMenu.BTN_ToMainMenu";
     up.Mainmenu_btn = home.button;
-    auto play = ui::textButton(hud, "Play_btn", {1, 0.5f}, {-114, 0}, {196, 80}, "sprites/ui/button_accent.svg", "", 34);
+    auto play = ui::textButton(hud, "Play_btn", L.at("Play_btn"), "sprites/ui/button_accent.svg", "");
     play.button->onClick = [] {
         if (MainMenu::GET) MainMenu::GET->BTN_StartGame();
     };
@@ -112,6 +118,7 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
 // The shop button stands in the column at the side of the view, which slides away while a
 // panel covers the view.
 void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
+    const SceneData L = b.layout.at("upgradeHud");
     SceneData pulse = b.upgrade.at("shopButton");
     SceneData side = b.upgrade.at("sideButtons");
     SceneObject& column = ui::rect(gui, "SideButtons", {1, 1}, {side.number("shownX"), side.number("y")},
@@ -121,16 +128,14 @@ void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     move.sideButtons_obj = &column;
     move.shownX = side.number("shownX");
     move.hiddenX = side.number("hiddenX");
-    auto shop = ui::iconButton(column, "ShopBTN", kCenter, {0, 0}, 124, "sprites/ui/button_round_accent.svg",
+    auto shop = ui::iconButton(column, "ShopBTN", L.at("ShopBTN"), "sprites/ui/button_round_accent.svg",
                                "sprites/ui/icon_shop.svg");
     shop.button->onClick = [] {
         if (ShopPanel::GET) ShopPanel::GET->BTN_CallShop();
     };
     shop.button->address = "ShopPanel.BTN_CallShop";
-    SceneObject& caption = ui::rect(*shop.obj, "Caption", kBottom, {0, 18}, {150, 34}, {0.5f, 1});
-    auto& capLabel = ui::label(caption, "", 24, ui::kCream);
-    capLabel.outline = 2.5f;
-    capLabel.outlineColor = Color::hex(0x173536);
+    SceneObject& caption = ui::rect(*shop.obj, "Caption", L.at("ShopBTN/Caption"));
+    auto& capLabel = ui::label(caption, "", L.at("ShopBTN/Caption"));
     capLabel.minFontSize = ui::kTextFloor;
     up.shopButton_txt = &capLabel;
     auto& anim = shop.obj->addComponent<Animator>();
@@ -147,9 +152,11 @@ void buildShopButton(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
 }
 
 void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
+    const SceneData L = b.layout.at("upgradeHud");
     SceneData ex = b.upgrade.at("exitButton");
-    auto exitBtn = ui::iconButton(gui, "ExitGame", {0, 1}, {ex.number("IN"), -70}, 96, "sprites/ui/button_round.svg",
-                                  "sprites/ui/icon_exit.svg");
+    SceneData exitAt = L.at("ExitGame");
+    auto exitBtn = ui::iconButton(gui, "ExitGame", exitAt.at("anchor").vec2(), {ex.number("IN"), exitAt.number("y")},
+                                  exitAt.number("size"), "sprites/ui/button_round.svg", "sprites/ui/icon_exit.svg");
     auto& group = ui::group(*exitBtn.obj);
     auto& tween = exitBtn.obj->addComponent<GUITween>();
     tween._gameObject = exitBtn.obj;
@@ -164,13 +171,13 @@ void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     exitBtn.button->bind(&exit, &ExistGame::Exit, "ExistGame.Exit");
     // The saving panel sits over everything but the loading screen.
     SceneObject& top = ui::canvas(b.scene, "ExitCanvas", 90);
-    SceneObject& panel = ui::rect(top, "GameExitPanel", kCenter, {0, 0}, {600, 250});
+    SceneObject& panel = ui::rect(top, "GameExitPanel", L.at("GameExitPanel"));
     auto& panelGroup = ui::group(panel);
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48);
-    SceneObject& icon = ui::rect(panel, "Icon", kTop, {0, 30}, {84, 84}, {0.5f, 0});
+    SceneObject& icon = ui::rect(panel, "Icon", L.at("GameExitPanel/Icon"));
     ui::image(icon, "sprites/ui/icon_exit.svg").preserveAspect = true;
-    SceneObject& text = ui::rect(panel, "UIText", kTop, {0, 130}, {540, 90}, {0.5f, 0});
-    auto& label = ui::label(text, "", 32, ui::kTealDark);
+    SceneObject& text = ui::rect(panel, "UIText", L.at("GameExitPanel/UIText"));
+    auto& label = ui::label(text, "", L.at("GameExitPanel/UIText"));
     label.minFontSize = ui::kTextFloor;
     auto& panelTween = panel.addComponent<GUITween>();
     panelTween._gameObject = &panel;
