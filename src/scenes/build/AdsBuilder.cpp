@@ -190,8 +190,9 @@ void buildReview(ShopBuild& b, SceneObject& top, const SceneData& links, const S
     review.BTN_txt = rate.label;
     auto& anim = rate.obj->addComponent<Animator>();
     anim.addState("pause", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
-    anim.addState("play", {1.1f, true, [](SceneObject& o, float t) {
-                               float k = 1 + 0.05f * std::sin(t * 6.2831853f);
+    float amount = L.at("RateButton").number("pulseScale");
+    anim.addState("play", {L.at("RateButton").number("pulseSeconds"), true, [amount](SceneObject& o, float t) {
+                               float k = 1 + amount * std::sin(t * 6.2831853f);
                                o.transform.localScale = {k, k, 1};
                            }, "", false});
     anim.addTransition("*", "play", "play");

@@ -17,11 +17,12 @@
 namespace tw {
 namespace {
 
-void addButtonAnimations(SceneObject& slot) {
+void addButtonAnimations(SceneObject& slot, const SceneData& at) {
     auto& anim = slot.addComponent<Animator>();
+    float amount = at.number("pulseScale");
     anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
-    anim.addState("ScalingLoopButton", {1.0f, true, [](SceneObject& o, float t) {
-                                            float k = 1 + 0.06f * std::sin(t * 6.2831853f);
+    anim.addState("ScalingLoopButton", {at.number("pulseSeconds"), true, [amount](SceneObject& o, float t) {
+                                            float k = 1 + amount * std::sin(t * 6.2831853f);
                                             o.transform.localScale = {k, k, 1};
                                         }, "", false});
 }
@@ -120,7 +121,7 @@ void buildBarberButton(ShopBuild& b, const SceneData& L, SceneObject& panel, int
     at.pos.x += barberUnderX(b, n);
     SceneObject& slot = ui::rect(panel, "BarberButton" + std::to_string(n), at);
     barber.BarberBTN_obj = &slot;
-    addButtonAnimations(slot);
+    addButtonAnimations(slot, L.at("BarberButton"));
     buildPlayFace(L, barber, slot, n);
     buildStoreFace(L, barber, slot, n);
 }

@@ -103,12 +103,14 @@ void buildResetPanel(ShopBuild& b) {
     SceneObject& busy = ui::rect(box, "Busy", L.at("Busy"));
     busy.setActive(false);
     panel.resetAnimePanel_obj = &busy;
-    SceneObject& icon = ui::rect(busy, "Icon", L.at("BusyIcon"));
+    SceneData iconAt = L.at("BusyIcon");
+    SceneObject& icon = ui::rect(busy, "Icon", iconAt);
     auto& scissors = ui::image(icon, "sprites/ui/icon_scissors.svg");
     scissors.preserveAspect = true;
     auto& snip = icon.addComponent<Animator>();
-    snip.addState("snip", {0.8f, true, [&scissors](SceneObject&, float t) {
-                               scissors.rotation = 20 * std::sin(2 * 6.2831853f * t);
+    float degrees = iconAt.number("snipDegrees");
+    snip.addState("snip", {iconAt.number("snipSeconds"), true, [&scissors, degrees](SceneObject&, float t) {
+                               scissors.rotation = degrees * std::sin(2 * 6.2831853f * t);
                            }, "", true});
     snip.play("snip");
     SceneObject& word = ui::rect(busy, "Label", L.at("BusyLabel"));

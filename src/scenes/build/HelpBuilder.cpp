@@ -68,7 +68,7 @@ TextLabel& textIn(SceneObject& obj, float size, Color color, bool bold) {
     return l;
 }
 
-void addPicture(helpPanel& help, SceneObject& area, const SceneData& p, int index) {
+void addPicture(helpPanel& help, const SceneData& look, SceneObject& area, const SceneData& p, int index) {
     SceneObject& o = ui::rect(area, "Picture" + std::to_string(index), kCenter, p.at("pos").vec2(), p.at("size").vec2());
     if (p.has("word")) {
         // Written as the barber buttons write a name: cream on a dark outline.
@@ -76,8 +76,8 @@ void addPicture(helpPanel& help, SceneObject& area, const SceneData& p, int inde
         w.text = p.string("word");
         w.hAlign = HAlign::Left;
         w.wrap = false;
-        w.outline = 1.5f;
-        w.outlineColor = Color::hex(0x173536);
+        w.outline = look.number("wordOutline");
+        w.outlineColor = ui::kOutline;
         return;
     }
     float slice = p.has("slice") ? p.number("slice") : 0;
@@ -88,28 +88,35 @@ void addPicture(helpPanel& help, SceneObject& area, const SceneData& p, int inde
     if (slice > 0) img.sliceScale = 0.6f;
     if (p.has("motion")) {
         std::string motion = p.string("motion");
-        if (motion == "beat") o.addComponent<scalingLoop_NoRotation>().Large_size = {1.12f, 1.12f, 1};
-        else if (motion == "breathe") o.addComponent<scalingLoop>().Large_size = {1.1f, 1.1f, 1};
-        else p.at("motion").fail("is neither \"beat\" nor \"breathe\"");
+        if (motion == "beat") {
+            float k = look.number("beatScale");
+            o.addComponent<scalingLoop_NoRotation>().Large_size = {k, k, 1};
+        } else if (motion == "breathe") {
+            float k = look.number("breatheScale");
+            o.addComponent<scalingLoop>().Large_size = {k, k, 1};
+        } else {
+            p.at("motion").fail("is neither \"beat\" nor \"breathe\"");
+        }
     }
     if (p.has("label")) {
         SceneObject& lo = ui::rect(area, "Caption" + std::to_string(index), kCenter, p.at("labelPos").vec2(),
                                    p.at("labelSize").vec2());
-        auto& l = textIn(lo, 24, ui::kInk, true);
+        auto& l = textIn(lo, look.number("captionFont"), ui::color(look.at("captionColor")), true);
         l.wrap = false;
         attach(help, p.at("label"), l);
     }
 }
 
-void buildCard(helpPanel& help, const SceneData& look, SceneObject& page, const SceneData& c, int index) {
+void buildCard(helpPanel& help, const SceneData& look, const SceneData& pictureLook, SceneObject& page, const SceneData& c,
+               int index) {
     Vec2 size = c.at("size").vec2();
     SceneObject& card = ui::rect(page, "Card" + std::to_string(index), kTopLeft, c.at("pos").vec2(), size, {0, 0});
     ui::image(card, "sprites/ui/shop_card.svg", ui::kWhite, 40).sliceScale = 0.6f;
     float m = look.number("textMargin"), picH = look.number("pictureHeight");
     SceneObject& area = ui::rect(card, "Pictures", kTop, {0, m}, {size.x - 2 * m, picH}, {0.5f, 0});
     const SceneData pictures = c.at("pictures");
-    for (size_t i = 0; i < pictures.size(); ++i) addPicture(help, area, pictures.at(i), static_cast<int>(i));
-    float y = m + picH + 6;
+    for (size_t i = 0; i < pictures.size(); ++i) addPicture(help, pictureLook, area, pictures.at(i), static_cast<int>(i));
+    float y = m + picH + look.number("gap");
     if (c.has("header")) {
         float h = look.number("headerHeight");
         SceneObject& ho = ui::rect(card, "Header", kTop, {0, y}, {size.x - 2 * m, h}, {0.5f, 0});
@@ -121,7 +128,7 @@ void buildCard(helpPanel& help, const SceneData& look, SceneObject& page, const 
     SceneObject& to = ui::rect(card, "Text", kTop, {0, y}, {size.x - 2 * m, size.y - y - m}, {0.5f, 0});
     auto& text = textIn(to, look.number("font"), ui::kInk, false);
     text.vAlign = VAlign::Top;
-    text.lineSpacing = 1.1f;
+    text.lineSpacing = look.number("lineSpacing");
     attach(help, c.at("text"), text);
 }
 
@@ -150,14 +157,15 @@ void buildTab(helpPanel& help, TabGroupHelp& group, const SceneData& tabs, Scene
     auto& pointer = tab.addComponent<PointerHandler>();
     pointer.onEnter = [&tb] { tb.OnPointerEnter(); };
     pointer.onExit = [&tb] { tb.OnPointerExit(); };
-    SceneObject& icon = ui::rect(tab, "Icon", kLeft, {12, 0}, {44, 44}, {0, 0.5f});
+    SceneObject& icon = ui::rect(tab, "Icon", tabs.at("icon"));
     auto& img = ui::image(icon, page.string("icon"));
     img.preserveAspect = true;
     img.raycastTarget = false;
-    SceneObject& cap = ui::rect(tab, "Caption", kLeft, {62, 0}, {size.x - 70, size.y - 8}, {0, 0.5f});
+    SceneData capAt = tabs.at("caption");
+    SceneObject& cap = ui::rect(tab, "Caption", capAt, size);
     auto& label = textIn(cap, tabs.number("font"), TWcolors::nephbg_color, true);
     label.hAlign = HAlign::Left;
-    label.lineSpacing = 0.95f;
+    label.lineSpacing = capAt.number("lineSpacing");
     tb.text = &label;
     attach(help, page.at("tab"), label);
 }
@@ -171,8 +179,9 @@ void buildHelpButton(ShopBuild& b, const SceneData& at, helpPanel& help) {
     btn.button->bind(&help, &helpPanel::BTN_CallPanel, "helpPanel.BTN_CallPanel");
     auto& anim = btn.obj->addComponent<Animator>();
     anim.addState("BTNScale_idle", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
-    anim.addState("BTNScale_play", {0.9f, true, [](SceneObject& o, float t) {
-                                        float k = 1 + 0.08f * std::abs(std::sin(t * 3.14159265f));
+    float period = at.number("pulseSeconds"), amount = at.number("pulseScale");
+    anim.addState("BTNScale_play", {period, true, [amount](SceneObject& o, float t) {
+                                        float k = 1 + amount * std::abs(std::sin(t * 3.14159265f));
                                         o.transform.localScale = {k, 2 - k, 1};
                                     }, "", false});
     auto& bounce = btn.obj->addComponent<ButtonBounceAnime>();
@@ -213,7 +222,7 @@ void buildHelp(ShopBuild& b) {
     help.closedX = P.number("closedX");
     help.upboxX = P.number("upboxX");
     // Placed in a 1280x720 frame kept at the middle of the screen, like the shop panel.
-    SceneObject& frame = ui::rect(*b.canvas, "HelpFrame", kCenter, {0, 0}, {1280, 720});
+    SceneObject& frame = ui::rect(*b.canvas, "HelpFrame", kCenter, {0, 0}, {kCanvasWidth, kCanvasHeight});
     SceneObject& panel = ui::rect(frame, "HelpPanel", kTopLeft, {help.closedX, P.number("y")}, P.at("size").vec2());
     ui::group(panel, 0);
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
@@ -222,8 +231,6 @@ void buildHelp(ShopBuild& b) {
     SceneObject& title = ui::rect(panel, "title_text", H.at("title"));
     help.title_text = &ui::label(title, "", H.at("title"));
     help.title_text->minFontSize = ui::kTextFloor;
-    help.title_text->outline = 2;
-    help.title_text->outlineColor = ui::kCream;
     auto close = ui::iconButton(panel, "Close", H.at("close"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     auto& closeBounce = close.obj->addComponent<RotateBTN>();
     close.button->onClick = [&help, &closeBounce] {
@@ -250,7 +257,8 @@ void buildHelp(ShopBuild& b) {
         SceneObject& pageObj = ui::fullScreen(pagesObj, "Page_" + page.string("key"));
         group.objectToSwap.push_back(&pageObj);
         const SceneData cards = page.at("cards");
-        for (size_t k = 0; k < cards.size(); ++k) buildCard(help, H.at("card"), pageObj, cards.at(k), static_cast<int>(k));
+        for (size_t k = 0; k < cards.size(); ++k)
+            buildCard(help, H.at("card"), H.at("picture"), pageObj, cards.at(k), static_cast<int>(k));
         pageObj.setActive(i == 0);  // until a tab is chosen the first page is the one shown
     }
     for (auto& [name, field] : labelFields())

@@ -22,10 +22,8 @@ void buildClock(ShopBuild& b, SceneObject& hud) {
     b.gm->TimeUI_tmptxt = &clockLabel;
     auto& bounce = clockText.addComponent<ojectBounce>();
     bounce.Text = &clockLabel;
-    // A fine dark edge, so the letters still read while the hour's bounce flashes them
-    // white on the light panel.
-    clockLabel.outline = 1;
-    clockLabel.outlineColor = Color::hex(0x173536);
+    // A fine dark edge (the layout's outline), so the letters still read while the hour's
+    // bounce flashes them white on the light panel.
     bounce.BaseColor = clockLabel.color;
     b.gm->Time_text_obj = &bounce;
 }
@@ -44,7 +42,7 @@ void buildWallet(ShopBuild& b, SceneObject& hud) {
     b.zar->Zar_play_obj = &stretchLabel(zarLabel);
     SceneObject& x2 = ui::rect(hud, "DoubleCoins", L.at("DoubleCoins"));
     ui::image(x2, "sprites/ui/button_round_accent.svg").preserveAspect = true;
-    ui::childLabel(x2, "DoubleCoinsLabel", "x2", L.at("DoubleCoinsLabel")).outline = 2;
+    ui::childLabel(x2, "DoubleCoinsLabel", "x2", L.at("DoubleCoinsLabel"));
     b.gm->doubleCoins_obj = &x2;
 }
 
@@ -76,8 +74,9 @@ void buildHud(ShopBuild& b) {
     SceneObject& flight = ui::screenCover(*b.canvas, "CoinFlight");
     auto& coins = flight.addComponent<CoinFlight>();
     coins.wallet = b.walletCoin;
-    for (int i = 0; i < 12; ++i) {
-        SceneObject& c = ui::rect(flight, "FlyingCoin", {0, 0}, {0, 0}, {40, 40});
+    SceneData coinAt = L.at("FlyingCoin");
+    for (int i = 0, count = coinAt.at("count").integer(); i < count; ++i) {
+        SceneObject& c = ui::rect(flight, "FlyingCoin", coinAt);
         ui::image(c, "sprites/ui/coin_zar.svg").raycastTarget = false;
         c.setActive(false);
         coins.coins.push_back(&c);

@@ -18,22 +18,22 @@ LoadingScreen& buildLoadingPanel(Scene& scene, const SceneData& L, bool shown) {
     ui::group(loading, shown ? 1 : 0);
     ui::image(loading, "", ui::color(L.at("LoadingPanel").at("color")));
     SceneObject& loadLogo = ui::rect(loading, "Logo", L.at("Logo"));
-    auto& loadLogoText = ui::label(loadLogo, "Trimsworth", L.at("Logo"));
-    loadLogoText.outline = 3;
-    loadLogoText.outlineColor = ui::kBrass;
-    SceneObject& loadIcon = ui::rect(loading, "Emblem", L.at("Emblem"));
+    ui::label(loadLogo, "Trimsworth", L.at("Logo"));
+    SceneData emblem = L.at("Emblem");
+    SceneObject& loadIcon = ui::rect(loading, "Emblem", emblem);
     auto& scissors = ui::image(loadIcon, "sprites/ui/icon_scissors.svg");
     scissors.preserveAspect = true;
     // The scissors snip and hop while the shop loads, so the screen is plainly alive. Real time:
     // the loading panel is up before the game clock runs.
     auto& snip = loadIcon.addComponent<Animator>();
     float restY = loadIcon.transform.localPosition.y;
-    snip.addState("snip", {0.8f, true, [&scissors, restY](SceneObject& o, float t) {
+    float degrees = emblem.number("snipDegrees"), height = emblem.number("hop"), swell = emblem.number("hopScale");
+    snip.addState("snip", {emblem.number("snipSeconds"), true, [&scissors, restY, degrees, height, swell](SceneObject& o, float t) {
                                float phase = t * 6.2831853f;
-                               scissors.rotation = 18 * std::sin(2 * phase);
+                               scissors.rotation = degrees * std::sin(2 * phase);
                                float hop = std::abs(std::sin(phase));
-                               o.transform.localPosition.y = restY - 14 * hop;
-                               float k = 1 + 0.06f * hop;
+                               o.transform.localPosition.y = restY - height * hop;
+                               float k = 1 + swell * hop;
                                o.transform.localScale = {k, k, 1};
                            }, "", true});
     snip.play("snip");
