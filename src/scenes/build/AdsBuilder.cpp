@@ -224,7 +224,8 @@ void buildShare(ShopBuild& b, SceneObject& top, const SceneData& links) {
     ui::image(frame, "", ui::kInk);
     share.pictureFrame_obj = &frame;
     SceneObject& pic = ui::fullScreen(frame, "Picture");
-    pic.getComponent<RectTransform>()->stretch(4, 4, 4, 4);
+    float border = L.at("Frame").number("border");
+    pic.getComponent<RectTransform>()->stretch(border, border, border, border);
     share.picture_img = &ui::image(pic, "");
     share.picture_img->raycastTarget = false;
     SceneObject& body = ui::rect(box, "Body", L.at("Body"));

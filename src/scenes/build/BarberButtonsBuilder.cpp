@@ -41,13 +41,9 @@ void buildPlayFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     SceneObject& nameObj = ui::rect(playStuff, "Name", L.at("Play_Stuff/Name"));
     b.barberName_TMP = &ui::label(nameObj, "", L.at("Play_Stuff/Name"));
     b.barberName_TMP->hAlign = HAlign::Left;
-    b.barberName_TMP->outline = 1.5f;
-    b.barberName_TMP->outlineColor = ui::color(L.at("nameOutline"));
     SceneObject& lvlObj = ui::rect(playStuff, "Level", L.at("Play_Stuff/Level"));
     b.barberLvl_TMP = &ui::label(lvlObj, "", L.at("Play_Stuff/Level"));
     b.barberLvl_TMP->hAlign = HAlign::Left;
-    b.barberLvl_TMP->outline = 1.5f;
-    b.barberLvl_TMP->outlineColor = ui::color(L.at("nameOutline"));
     SceneObject& icoObj = ui::rect(playStuff, "ico_icon", L.at("ico_icon"));
     auto& ico = ui::image(icoObj, b.Next_spr);
     ico.preserveAspect = true;
@@ -83,13 +79,9 @@ void buildStoreFace(const SceneData& L, Barber& b, SceneObject& slot, int n) {
     SceneObject& storeName = ui::rect(storeStuff, "Name", L.at("Store_Stuff/Name"));
     auto& storeNameLabel = ui::label(storeName, "", L.at("Store_Stuff/Name"));
     storeNameLabel.hAlign = HAlign::Left;
-    storeNameLabel.outline = 1.5f;
-    storeNameLabel.outlineColor = ui::color(L.at("nameOutline"));
     SceneObject& storeLvl = ui::rect(storeStuff, "Level", L.at("Store_Stuff/Level"));
     auto& storeLvlLabel = ui::label(storeLvl, "", L.at("Store_Stuff/Level"));
     storeLvlLabel.hAlign = HAlign::Left;
-    storeLvlLabel.outline = 1.5f;
-    storeLvlLabel.outlineColor = ui::color(L.at("nameOutline"));
     SceneObject& storeIcon = ui::rect(storeStuff, "Icon", L.at("Store_Stuff/Icon"));
     ui::image(storeIcon, "sprites/ui/icon_star.svg").preserveAspect = true;
     b.storeName_TMP = &storeNameLabel;

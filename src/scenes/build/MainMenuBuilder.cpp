@@ -27,9 +27,7 @@ void buildMenuTab(ShopBuild& b, MainMenu& menu) {
     menu.mainMenuSlide = slide(L.at("MainMenuTab/slide"));
     ui::image(tab, "sprites/ui/panel.svg", ui::kWhite, 48);
     SceneObject& logo = ui::rect(tab, "Logo", L.at("Logo"));
-    auto& logoText = ui::label(logo, "Trimsworth", L.at("Logo"));
-    logoText.outline = 3;
-    logoText.outlineColor = ui::kBrass;
+    ui::label(logo, "Trimsworth", L.at("Logo"));
     auto& sway = logo.addComponent<MainMenuLogoMove>();
     sway.swayX = L.at("Logo").number("swayX");
     sway.seconds = L.at("Logo").number("swaySeconds");
