@@ -41,6 +41,7 @@ void GameDifficulty::UpdateUI() {
         if (gm && gm->gameMode_RightBTN_obj) gm->gameMode_RightBTN_obj->setActive(true);
         if (gm && gm->gameMode_LeftBTN_obj) gm->gameMode_LeftBTN_obj->setActive(false);
     }
+    if (labelRect) labelRect->setAnchoredPosition({gameMode == 1 ? labelShift : -labelShift, 0});
 }
 
 void GameDifficulty::refuse() {

@@ -11,6 +11,7 @@ namespace tw {
 class TextLabel;
 class StrechTextOBJ;
 class SceneObject;
+class RectTransform;
 
 class GameDifficulty : public Component, public InstanceSlot<GameDifficulty> {
 public:
@@ -19,6 +20,9 @@ public:
     std::string SaveGameMode = "SaveGameMode";
     TextLabel* GameMode_txt_TMP = nullptr;
     StrechTextOBJ* stretchObject = nullptr;
+    // The name's rect, moved this far (canvas units) away from the one arrow shown.
+    RectTransform* labelRect = nullptr;
+    float labelShift = 0;
 
     void LoadData();
     void UpdateUI();

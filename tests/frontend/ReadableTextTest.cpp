@@ -10,12 +10,15 @@
 
 #include "TestEngine.h"
 #include "barbers/CameraZoom.h"
+#include "daycycle/GameDifficulty.h"
+#include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
+#include "platform/UiSystem.h"
 #include "scenes/ShopScene.h"
 #include "scenes/UiFactory.h"
 #include "ui_motion/TWcolors.h"
@@ -221,6 +224,41 @@ TEST(ReadableWorldText, EveryWordInTheShopReadsInEveryLanguage) {
     }
     // Three bubbles, the mat and the two money texts of each chair.
     EXPECT_GE(checked, 7 * (3 * 3 + 1 + 3 * 3));
+}
+
+// The game mode's name on the upgrade view sits beside the one arrow shown, towards the other
+// mode. "Автоматический" and "Ngokuzenzekelayo" ran under that arrow, and "Automatic" touched it.
+TEST(ReadableModeName, FitsBesideItsArrowInEveryLanguageAndMode) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.seconds(2.8);
+    ASSERT_TRUE(t.engine.ui().tap(t.engine.scene(), "MainMenu.BTN_StartGame").empty());
+    t.seconds(1.5);
+    std::vector<Words> tables;
+    std::string error;
+    ASSERT_TRUE(setLanguage::loadTables(tables, error)) << error;
+    GameDifficulty& mode = *GameDifficulty::GET;
+    TextLabel& name = *mode.GameMode_txt_TMP;
+    for (size_t lang = 0; lang < tables.size(); ++lang) {
+        for (int m : {0, 1}) {
+            setLanguage::GET->language_val = static_cast<int>(lang);
+            mode.gameMode = m;
+            t.frames(2);
+            SceneObject* arrow = m == 1 ? GameManager::GET->gameMode_LeftBTN_obj : GameManager::GET->gameMode_RightBTN_obj;
+            ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+            Rect a = arrow->getComponent<RectTransform>()->canvasRect();
+            Rect r = name.object().getComponent<RectTransform>()->canvasRect();
+            std::string what = name.text + " (" + tables[lang].gamelanguage + ")";
+            EXPECT_FALSE(r.intersects(a)) << what << ": the name's room reaches under its arrow";
+            // At the type floor, and narrowed by the quarter the drawing allows at most.
+            TextStyle st;
+            st.pixelSize = name.minFontSize;
+            st.bold = name.bold;
+            float width = t.engine.graphics()->measureText(name.text, st).x;
+            EXPECT_LE(width * 0.75f, r.w) << what << " is wider than its room";
+        }
+    }
 }
 
 }  // namespace

@@ -82,8 +82,13 @@ void buildHudBar(ShopBuild& b, UpgradeShop& up) {
     b.zar->Zar_Upgrade_obj = &stretchLabel(zarLabel);
 
     GameDifficulty& mode = *b.mode;
-    auto modeSel = ui::arrowSelector(hud, "GameMode", L.at("GameMode"));
+    // Only the arrow towards the other mode is shown, so the mode's name takes the room of the
+    // hidden one (its "labelWidth" is the selector's width less one arrow and two small gaps).
+    const SceneData modeAt = L.at("GameMode");
+    auto modeSel = ui::arrowSelector(hud, "GameMode", modeAt);
     mode.GameMode_txt_TMP = modeSel.label;
+    mode.labelRect = modeSel.label->object().getComponent<RectTransform>();
+    mode.labelShift = modeAt.number("buttonSize") / 2;
     modeSel.label->minFontSize = ui::kTextFloor;
     mode.stretchObject = &stretchLabel(*modeSel.label);
     modeSel.left.button->bind(&mode, &GameDifficulty::BTN_Left_GM, "GameDifficulty.BTN_Left_GM");
