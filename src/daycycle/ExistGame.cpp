@@ -50,7 +50,10 @@ Routine ExistGame::exitRoutine() {
     if (gep.UIText) gep.UIText->text = currentWords().savingYourBarbershopData;
     if (gep.panel) gep.panel->Move_IN(true);
     SaveAll();
-    co_await WaitSeconds{2};
+    // Real seconds: the play button is still reachable while the panel grows, and a day
+    // started and paused under it would stop a wait in game time, leaving the game frozen
+    // under a panel that covers the pause panel's buttons.
+    co_await WaitSecondsRealtime{2};
     Engine::get().os().quit();
 }
 

@@ -232,6 +232,20 @@ TEST(Exit, SavesAtOnceShowsThePanelAndQuitsAfterTwoSeconds) {
     EXPECT_TRUE(f.quit());
 }
 
+TEST(Exit, QuitsAfterTwoSecondsEvenWhenTheGameIsPausedMeanwhile) {
+    // The play button stays reachable while the exit panel grows: a day started and paused
+    // under the panel stopped game time, and with it the wait, so the game never quit and the
+    // panel covered the pause panel's buttons.
+    PauseFixture f;
+    f.exit->Exit();
+    f.t.seconds(0.3);
+    f.t.engine.time().timeScale = 0;
+    f.t.seconds(1.6);
+    EXPECT_FALSE(f.quit());
+    f.t.seconds(0.2);
+    EXPECT_TRUE(f.quit());
+}
+
 TEST(Exit, ClosingTheWindowBetweenDaysSavesAsTheExitWouldAndDuringADayNothing) {
     struct Case {
         BarSates state;

@@ -58,6 +58,28 @@ set -e
 grep -q "still saving" <<<"$out" || { echo "$out"; echo "the game quit before two seconds"; exit 1; }
 if grep -q "still running after the exit" <<<"$out"; then echo "the game did not quit after two seconds"; exit 1; fi
 
+# A day started and paused while the exit panel is still growing: the game quits all the same.
+cat > "$dir/paused.scn" <<'SCN'
+wait 2.8
+tap MainMenu.BTN_StartGame
+wait 1
+tap ExistGame.Exit
+wait 0.05
+tap MainMenu.BTN_StartGame
+wait 0.5
+expect GameManager.barState == StartDay
+tap inGamePausePanel.BTN_Pause
+wait 1
+expect Time.timeScale == 0
+wait 1.5
+echo still running with the game paused after the exit
+SCN
+paused_dir="$(mktemp -d)"
+"$game" --headless --seed 7 --fresh-data --data-dir "$paused_dir" --script "$dir/paused.scn" > "$dir/paused.txt" 2>&1 ||
+  { cat "$dir/paused.txt"; rm -rf "$paused_dir"; echo "the paused exit failed"; exit 1; }
+rm -rf "$paused_dir"
+if grep -q "still running" "$dir/paused.txt"; then echo "a pause under the exit panel kept the game from quitting"; exit 1; fi
+
 cat > "$dir/again.scn" <<'SCN'
 wait 2.8
 expect BarberChar[0].cuttingEdgeLVL == 1
