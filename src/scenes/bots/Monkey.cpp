@@ -139,14 +139,18 @@ private:
         eventsBeforeShop_ = 0;
         const BarSates state = gm->barState;
         if (state == BarSates::StartDay && lastState_ != BarSates::StartDay) ++t_.daysStarted;
-        if (state != lastState_) {
+        // A day whose game time stands still (paused) moves on only by a button: it is watched
+        // for a state that no offered button leaves as the quiet ones are.
+        const bool frozen = d_.engine().time().timeScale == 0;
+        if (state != lastState_ || frozen != lastFrozen_) {
+            if (state != lastState_) checked_ = false;
             lastState_ = state;
-            checked_ = false;
+            lastFrozen_ = frozen;
             sameSince_ = t_.events;
             lastOffered_.clear();
         }
-        if (!quiet(state)) return;
-        if (!checked_) {
+        if (!quiet(state) && !frozen) return;
+        if (quiet(state) && !checked_) {
             waitAndRemember(kSettleSeconds);
             if (gm->barState != state) return;
             checked_ = true;
@@ -178,6 +182,7 @@ private:
     Totals& t_;
     BarSates lastState_ = BarSates::toMainMenu;
     bool checked_ = false;
+    bool lastFrozen_ = false;
     long sameSince_ = 0;
     long eventsBeforeShop_ = 0;
     std::vector<std::string> lastOffered_;
