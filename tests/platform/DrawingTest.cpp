@@ -104,6 +104,41 @@ TEST(Drawing, AFrameThatShowsNothingNewIsNotDrawnAgain) {
     EXPECT_FALSE(frame());
 }
 
+// A slow drift is drawn each time it has gone half a pixel, not every frame; a step past
+// that, a turn that swings a corner that far, or any change of colour is drawn at once.
+TEST(Drawing, ADriftUnderHalfAPixelWaitsUntilItAddsUpToOne) {
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    auto frame = [&] {
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+        return g.lastFrameDrawn();
+    };
+    const float unitsPerPixel = 2 * st.cam->orthographicSize / g.outputHeight();
+    auto& wall = st.sprites[1]->object().transform;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    std::vector<bool> drawn;
+    for (int i = 0; i < 8; ++i) {
+        wall.localPosition.x += 0.15f * unitsPerPixel;
+        drawn.push_back(frame());
+    }
+    // 0.15, 0.30, 0.45 px: not yet; 0.60: drawn; then 0.15 .. 0.45 again, and 0.60.
+    EXPECT_EQ(drawn, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+
+    wall.localPosition.y += 0.6f * unitsPerPixel;
+    EXPECT_TRUE(frame()) << "a step of more than half a pixel";
+    wall.localRotation += 0.002f;  // the far corner of a picture 24 units wide moves 0.03 px
+    EXPECT_FALSE(frame());
+    wall.localRotation += 0.1f;
+    EXPECT_TRUE(frame()) << "a turn that swings the far corner more than half a pixel";
+    wall.localPosition.x += 0.1f * unitsPerPixel;
+    st.sprites[1]->color = st.sprites[1]->color.withAlpha(0.9f);
+    EXPECT_TRUE(frame()) << "a change of colour, however small the move with it";
+}
+
 namespace {
 
 // Logs its passes; on its next update it may enable others.

@@ -205,7 +205,7 @@ public:
         commands_.push_back(c);
     }
     void endFrame() override {
-        lastFrameDrawn_ = stale_ || replayed_ || commands_ != shown_;
+        lastFrameDrawn_ = stale_ || replayed_ || !looksTheSame(commands_, shown_);
         if (lastFrameDrawn_) {
             if (!replayed_) replay();
             SDL_RenderPresent(renderer_);
@@ -695,6 +695,35 @@ private:
                    pivot.x == o.pivot.x && pivot.y == o.pivot.y;
         }
     };
+
+    // Whether a frame would show what is on screen already: the same things, none of them
+    // moved, grown or turned by half a pixel or more. A slow drift (the menu's camera, a
+    // swaying logo) then costs a drawn frame only each time it has gone half a pixel, as a
+    // picture in whole pixels would show it; what is shown is never further off than that.
+    static bool looksTheSame(const std::vector<Command>& a, const std::vector<Command>& b) {
+        if (a.size() != b.size()) return false;
+        constexpr float kHalfPixel = 0.5f;
+        auto near = [](float x, float y) { return std::abs(x - y) < kHalfPixel; };
+        for (size_t i = 0; i < a.size(); ++i) {
+            const Command& p = a[i];
+            const Command& q = b[i];
+            if (p == q) continue;
+            if (p.kind != q.kind || p.flip != q.flip || p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a ||
+                p.tex != q.tex || p.serial != q.serial || p.src.x != q.src.x || p.src.y != q.src.y ||
+                p.src.w != q.src.w || p.src.h != q.src.h)
+                return false;
+            // Each edge, not only the corner: a picture that grows moves its far edges most.
+            if (!near(p.dst.x, q.dst.x) || !near(p.dst.y, q.dst.y) || !near(p.dst.x + p.dst.w, q.dst.x + q.dst.w) ||
+                !near(p.dst.y + p.dst.h, q.dst.y + q.dst.h) || !near(p.pivot.x, q.pivot.x) || !near(p.pivot.y, q.pivot.y))
+                return false;
+            // A turn moves the corner furthest from the pivot (held from the picture's corner)
+            // the most.
+            double reach = std::hypot(std::max(std::abs(p.pivot.x), std::abs(p.dst.w - p.pivot.x)),
+                                      std::max(std::abs(p.pivot.y), std::abs(p.dst.h - p.pivot.y)));
+            if (std::abs(p.degrees - q.degrees) * (3.14159265358979 / 180.0) * reach >= kHalfPixel) return false;
+        }
+        return true;
+    }
 
     // The frame's first commands, when they drew the same in the frame before (the street,
     // the wall, the floor and whatever stands still in front of them), are drawn once into a
