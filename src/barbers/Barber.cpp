@@ -98,7 +98,9 @@ void Barber::update() {
     if (hairBall_obj) {
         bool hairFlies = StartCut && (whichBarberToolActive == "Scissor" || whichBarberToolActive == "electricClipper" ||
                                       whichBarberToolActive == "ElectricTrimmer");
-        if (hairFlies && Engine::get().random().range(0, 4) == 0) hairBall_obj->emit(1);
+        // A steady rate whatever the step: one even draw a step, below the chance of one bit in it.
+        float chance = hairBallsPerSecond * Engine::get().time().deltaTime;
+        if (hairFlies && Engine::get().random().value() < chance) hairBall_obj->emit(1);
     }
     bool upgrade = GM->barState == BarSates::Barbershop_Upgrade;
     if (Store_Stuff) Store_Stuff->setActive(upgrade);

@@ -83,6 +83,7 @@ public:
     SpriteRenderer* haircutbar_img = nullptr;
     SceneObject* busyCloud_obj = nullptr;
     ParticleBurst* hairBall_obj = nullptr;
+    float hairBallsPerSecond = 15;  // bits of hair flying off while a cutting tool works, on average
     ParticleBurst* coinEffect_efx = nullptr;
     SceneObject* floatingtext_obj = nullptr;
     SceneObject* floatingtextTip_obj = nullptr;

@@ -295,6 +295,35 @@ TEST(Tools, TheRunningToolIsHeardAtTheStartOfItsStepAndAgainWhileItLasts) {
     EXPECT_EQ(count("HairComb_work_sfx.wav"), 0);
 }
 
+// Bits of hair fly off a working clipper at a rate per second, not a chance per step: as many
+// a second at 30 steps a second as at 60, and none while the game is paused.
+TEST(Tools, HairFliesAtASteadyRateWhileACutterWorksAndNotWhilePaused) {
+    struct Case {
+        const char* name;
+        float step, timeScale, lowPerSecond, highPerSecond;
+    };
+    for (Case c : {Case{"60 steps a second", 1.0f / 60, 1, 11, 19}, Case{"30 steps a second", 1.0f / 30, 1, 11, 19},
+                   Case{"paused", 1.0f / 60, 0, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        StationFixture f;
+        f.seat();
+        auto& hair = f.station->object().addComponent<ParticleBurst>();
+        hair.lifetime = 1000;  // every bit stays to be counted
+        f.station->hairBall_obj = &hair;
+        f.press("electricClipper");  // a step of more than five seconds
+        f.t.frames(1);
+        ASSERT_TRUE(f.station->StartCut);
+        const size_t before = hair.particles().size();
+        f.t.engine.time().timeScale = c.timeScale;
+        const float seconds = 4;
+        for (long i = 0; i < std::lround(seconds / c.step); ++i) f.t.engine.step(c.step);
+        EXPECT_TRUE(f.station->StartCut);
+        float perSecond = static_cast<float>(hair.particles().size() - before) / seconds;
+        EXPECT_GE(perSecond, c.lowPerSecond);
+        EXPECT_LE(perSecond, c.highPerSecond);
+    }
+}
+
 TEST(Tools, AWrongToolShakesItsButtonUnderARedCrossAndTheBarberHoldsIt) {
     StationFixture f;
     f.seat();  // the short cut starts with the comb

@@ -120,6 +120,7 @@ void buildBursts(ShopBuild& b, const SceneData& L, Barber& barber, Vec2 seat, in
     hb.sprite = "sprites/ui/hair_clump.svg";
     readBurst(hb, he, b.worldScale);
     barber.hairBall_obj = &hb;
+    barber.hairBallsPerSecond = he.number("perSecond");
 }
 
 }  // namespace
