@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/Ui.h"
 #include "barbers/Barber.h"
 #include "barbers/barberPool.h"
+#include "daycycle/GameManager.h"
 #include "scenes/ShopScene.h"
 #include "shop/BarberChairManager.h"
 
@@ -37,6 +39,38 @@ const SceneObject* coverOf(const SceneObject* o) {
     return nullptr;
 }
 
+const SceneObject* rootOf(const SceneObject* o) {
+    while (o->parent()) o = o->parent();
+    return o;
+}
+
+// Where an object is drawn among the objects of its canvas: a later one is drawn over it.
+int drawIndex(const SceneObject* o) {
+    int i = 0, found = -1;
+    std::function<void(const SceneObject*)> walk = [&](const SceneObject* n) {
+        if (n == o) found = i;
+        ++i;
+        for (const SceneObject* c : n->children()) walk(c);
+    };
+    walk(rootOf(o));
+    return found;
+}
+
+// A modal panel sits over its own dimming overlay: a button under that overlay is behind it
+// as a whole, though the panel over the overlay is what its centre meets.
+bool behindOverlayUnder(Scene& scene, const SceneObject& button, const SceneObject& top) {
+    const SceneObject* root = rootOf(&button);
+    if (rootOf(&top) != root) return false;
+    int b = drawIndex(&button), t = drawIndex(&top);
+    for (RectTransform* rt : scene.findObjectsOfType<RectTransform>(false)) {
+        const SceneObject& c = rt->object();
+        if (!rt->fillsScreen || !c.activeInHierarchy() || rootOf(&c) != root || isWithin(&button, &c)) continue;
+        int at = drawIndex(&c);
+        if (at > b && at < t) return true;
+    }
+    return false;
+}
+
 // What is wrong with the visible buttons of the current screen, one line each.
 std::vector<std::string> buttonFaults(Engine& engine, int& reachable) {
     std::vector<std::string> faults;
@@ -53,6 +87,7 @@ std::vector<std::string> buttonFaults(Engine& engine, int& reachable) {
         SceneObject* atCentre = ui.hitTest(scene, r.center());
         const SceneObject* cover = coverOf(atCentre);
         if (cover && !isWithin(&o, cover)) continue;  // behind a modal overlay as a whole
+        if (atCentre && !isWithin(atCentre, &o) && behindOverlayUnder(scene, o, *atCentre)) continue;
         ++reachable;
         constexpr float kSlack = 0.5f;
         if (r.x < screen.x - kSlack || r.y < screen.y - kSlack || r.x + r.w > screen.x + screen.w + kSlack ||
@@ -152,6 +187,62 @@ TEST_P(ScreenShape, EveryVisibleButtonIsWhollyOnScreenAndUncovered) {
     ASSERT_NO_FATAL_FAILURE(tap("inGamePausePanel.BTN_Pause"));
     seconds(0.5);
     expectTidy("pause");
+}
+
+// The panels over the shop: the settings tab and its reset question, the help pages, the barber
+// menu, each page of the shop panel, the day's report with its offer, and the abandon warning.
+TEST_P(ScreenShape, EveryPanelsButtonsAreWhollyOnScreenAndUncovered) {
+    seconds(2.8);
+    ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_Call_Settings"));
+    seconds(0.8);
+    expectTidy("settings tab");
+    ASSERT_NO_FATAL_FAILURE(tap("resetGamePanel.BTN_Reset"));
+    seconds(0.8);
+    expectTidy("reset question");
+    ASSERT_NO_FATAL_FAILURE(tap("resetGamePanel.BTN_BackReset"));
+    seconds(0.8);
+    ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_Back_Settings"));
+    seconds(0.8);
+    ASSERT_NO_FATAL_FAILURE(tap("helpPanel.BTN_CallPanel"));
+    seconds(0.8);
+    for (const char* page : {"BarberButtons", "GameMode", "Manual", "Coins", "Catalogue"}) {
+        ASSERT_NO_FATAL_FAILURE(tap(std::string("TabButtonHelp[") + page + "].OnPointerClick"));
+        seconds(0.6);
+        expectTidy((std::string("help page ") + page).c_str());
+    }
+    ASSERT_NO_FATAL_FAILURE(tap("helpPanel.BTN_ClosePanel"));
+    seconds(0.8);
+    ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
+    seconds(1.5);
+    ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_CallBarberMenu"));
+    seconds(1);
+    expectTidy("barber menu");
+    ASSERT_NO_FATAL_FAILURE(tap("barberMenu.BarberMenu_MoveOUT"));
+    seconds(1);
+    ASSERT_NO_FATAL_FAILURE(tap("ShopPanel.BTN_CallShop"));
+    seconds(1);
+    for (const char* page : {"Shop", "HairStyles", "Tools", "Chairs"}) {
+        ASSERT_NO_FATAL_FAILURE(tap(std::string("TabButton[") + page + "].OnPointerClick"));
+        seconds(0.8);
+        expectTidy((std::string("shop page ") + page).c_str());
+    }
+    ASSERT_NO_FATAL_FAILURE(tap("ShopPanel.BTN_CloseShop"));
+    seconds(1);
+    ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
+    seconds(3);
+    ASSERT_NO_FATAL_FAILURE(tap("inGamePausePanel.BTN_Pause"));
+    seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(tap("GameManager.BTN_StopDay"));
+    seconds(0.8);
+    expectTidy("abandon warning");
+    ASSERT_NO_FATAL_FAILURE(tap("warningMessage.Move_OUT"));
+    seconds(0.8);
+    // The rest of the day, to its report: the clock's last step, then the shop empties.
+    GameManager::GET->Currenttime_val = 21;
+    for (int i = 0; i < 120 && GameManager::GET->barState != BarSates::CloseDay; ++i) seconds(1);
+    ASSERT_EQ(GameManager::GET->barState, BarSates::CloseDay);
+    seconds(1.5);
+    expectTidy("report and offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ScreenShape,
