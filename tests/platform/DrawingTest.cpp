@@ -139,6 +139,44 @@ TEST(Drawing, ADriftUnderHalfAPixelWaitsUntilItAddsUpToOne) {
     EXPECT_TRUE(frame()) << "a change of colour, however small the move with it";
 }
 
+// The still part of the picture is drawn once and copied: when something near the back
+// moved while it was made (the door), it grows again once that has stood still, and a thing
+// that moves every other frame does not have it made anew each frame.
+TEST(Drawing, TheStillLayerGrowsBackOnceWhatMovedAtTheBackStandsStill) {
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    auto& walker = t.engine.scene().createObject("walker");
+    auto& wsr = walker.addComponent<SpriteRenderer>();
+    wsr.sprite = "sprites/shop/wall.svg";
+    wsr.size = {1, 1};
+    wsr.orderInLayer = 10;
+    auto frame = [&] {
+        walker.transform.localPosition.x += 0.05f;  // in front, moving every frame
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+    };
+    auto& back = st.sprites[1]->object().transform;  // the wall, drawn second
+    for (int i = 0; i < 4; ++i) frame();
+    for (int i = 0; i < 6; ++i) {
+        back.localPosition.x += 0.05f;
+        frame();
+    }
+    long whileMoving = g.stats().layerBuilds;
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(g.stats().layerBuilds, whileMoving + 1) << "made again, whole, once the wall stood still";
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(g.stats().layerBuilds, whileMoving + 1) << "and kept";
+
+    long before = g.stats().layerBuilds;
+    for (int i = 0; i < 20; ++i) {
+        if (i % 2) st.sprites[2]->object().transform.localPosition.x += 0.05f;  // the floor
+        frame();
+    }
+    EXPECT_LE(g.stats().layerBuilds - before, 2) << "a floor moving every other frame";
+}
+
 namespace {
 
 // Logs its passes; on its next update it may enable others.

@@ -727,16 +727,21 @@ private:
 
     // The frame's first commands, when they drew the same in the frame before (the street,
     // the wall, the floor and whatever stands still in front of them), are drawn once into a
-    // texture of the screen's size and copied from there while they stay the same.
+    // texture of the screen's size and copied from there while they stay the same. A layer
+    // made while something near the back moved (the shop's door) grows again once more of
+    // the picture has stood still for two drawn frames running.
     void replay() {
         replayed_ = true;
         size_t from = 0;
         size_t kept = layerCommands_.size();
         bool layerHolds = kept > 0 && layer_ && kept <= commands_.size() &&
                           std::equal(layerCommands_.begin(), layerCommands_.end(), commands_.begin());
+        size_t same = 0;
+        while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
+        const size_t stillTwice = std::min(same, lastSame_);
+        lastSame_ = same;
+        if (layerHolds && stillTwice > kept) layerHolds = false;
         if (!layerHolds) {
-            size_t same = 0;
-            while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
             layerCommands_.clear();
             if (same >= kMinLayerCommands && makeLayer()) {
                 SDL_SetRenderTarget(renderer_, layer_);
@@ -918,6 +923,7 @@ private:
     SDL_Surface* target_;
     Resolver resolve_;
     std::vector<Command> commands_, shown_, layerCommands_;
+    size_t lastSame_ = 0;  // how many first commands the last replayed frame had in common with the one before
     static constexpr size_t kMinLayerCommands = 4;
     static constexpr int kSolidSide = 4;
     SDL_Texture* layer_ = nullptr;
