@@ -14,6 +14,8 @@
 #include "daycycle/Grade.h"
 #include "frontend/setLanguage.h"
 #include "platform/Ui.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 
 using namespace tw;
@@ -39,9 +41,9 @@ struct CharFixture {
             auto& lang = s.createObject("lang").addComponent<setLanguage>();
             std::string error;
             setLanguage::loadTables(lang._language, error);
-            auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
-            station = &s.createObject("station").addComponent<Barber>();
-            chairs.barber1Data = station;
+            ShopBuild stations(s);  // the stations as the game builds them
+            buildStations(stations);
+            station = stations.chairs->station(1);
             SceneObject& m = s.createObject("menu");
             menu = &m.addComponent<barberMenu>();
             auto label = [&](const char* n) {

@@ -467,9 +467,9 @@ TEST(Camera, CloseUpsFrameTheChairByModeAndZoomOutRestoresTheStation) {
     t.build([&](Scene& s) {
         s.createObject("gm").addComponent<GameManager>();
         mode = &s.createObject("mode").addComponent<GameDifficulty>();
-        auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
-        b2 = &s.createObject("station2").addComponent<Barber>();
-        chairs.barber2Data = b2;
+        ShopBuild stations(s);  // the stations as the game builds them
+        buildStations(stations);
+        b2 = stations.chairs->station(2);
         SceneObject& cam = s.createObject("camera");
         cam.addComponent<Camera>();
         zoom = &cam.addComponent<CameraZoom>();

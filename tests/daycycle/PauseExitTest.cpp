@@ -9,6 +9,8 @@
 #include "daycycle/PlayerDays.h"
 #include "daycycle/inGamePausePanel.h"
 #include "scenes/BackKey.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
 #include "frontend/MainMenu.h"
 #include "frontend/setLanguage.h"
 #include "frontend/warningMessage.h"
@@ -57,10 +59,9 @@ struct PauseFixture {
             lang._language = {en};
             s.createObject("progress").addComponent<PlayerDays>();
             s.createObject("menu").addComponent<MainMenu>();
-            auto& chairs = s.createObject("chairs").addComponent<BarberChairManager>();
-            SceneObject& st = s.createObject("station");
-            station1 = &st.addComponent<Barber>();
-            chairs.barber1Data = station1;
+            ShopBuild stations(s);  // the stations as the game builds them
+            buildStations(stations);
+            station1 = stations.chairs->station(1);
             gm = &s.createObject("gm").addComponent<GameManager>();
             gm->Blur_OBJ = &panelObject(s, "blur");
             gm->Blur_OBJ->setActive(false);

@@ -9,6 +9,8 @@
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "platform/Ui.h"
+#include "scenes/build/ShopBuild.h"
+#include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 #include "shop/ShopPanel.h"
 #include "shop/UpgradeShop.h"
@@ -19,12 +21,12 @@ using tw::test::TestEngine;
 
 namespace {
 
-// The parts of one shop card, made as plain objects so a test can read every face.
+// The parts of one shop card, made as plain objects so a test can read every face. The chairs
+// themselves, with their pictures in the shop, are the game's own.
 struct Card {
     SceneObject *button, *textFace, *priceFace, *lock, *icon, *plus;
     TextLabel *text, *price, *level;
-    std::array<SceneObject*, 4> shopPictures, worldPictures;
-    SceneObject *lockedObj, *unlockedObj;
+    std::array<SceneObject*, 4> shopPictures;
 };
 
 Card makeCard(Scene& s, BuyButton& b) {
@@ -46,12 +48,6 @@ Card makeCard(Scene& s, BuyButton& b) {
     c.price = text("price");
     c.level = text("level");
     for (auto& p : c.shopPictures) p = obj("shopPicture");
-    for (auto& p : c.worldPictures) {
-        p = obj("picture");
-        p->setActive(false);  // as the scene builds them: none shown before a level is read
-    }
-    c.lockedObj = obj("locked");
-    c.unlockedObj = obj("unlocked");
     b.button = c.button;
     b.buttonType_text_obj = c.textFace;
     b.buttonType_amount_obj = c.priceFace;
@@ -91,10 +87,10 @@ struct ChairFixture {
             zar = &p.addComponent<ZAR>();
             lvl = &p.addComponent<playerLVL>();
             spawner = &s.createObject("spawner").addComponent<CustomerSpwner>();
-            auto& wm = s.createObject("waitChairs").addComponent<WaitChairManager>();
+            ShopBuild b(s);
+            buildStations(b);
             for (int n = 1; n <= 5; ++n) {
-                auto& c = s.createObject("WaitChair").addComponent<WaitChair>();
-                c.whichChair = static_cast<float>(n);
+                WaitChair& c = *b.waitChairs->chair(n);
                 c.lvl1Req = n == 1 ? 1 : 2;
                 c.lvl2Req = 4;
                 c.lvl3Req = 5.5f;
@@ -102,18 +98,11 @@ struct ChairFixture {
                 Card card = makeCard(s, c);
                 c.UpgradeLVL_TMP = card.level;
                 c.Shop_LVl_chair_obj = card.shopPictures;
-                c.LVl_chair_obj = card.worldPictures;
-                c.WaitChairLocked_obj = card.lockedObj;
-                c.WaitChairUnlocked_obj = card.unlockedObj;
                 wait[static_cast<size_t>(n - 1)] = &c;
                 waitCards[static_cast<size_t>(n - 1)] = card;
-                wm.waitChairData[static_cast<size_t>(n - 1)] = &c;
             }
-            auto& bm = s.createObject("barberChairs").addComponent<BarberChairManager>();
             for (int n = 1; n <= 3; ++n) {
-                auto& c = s.createObject("BarberChair").addComponent<BarberChair>();
-                c.whichChair = static_cast<float>(n);
-                c.Chair_id = n - 1;
+                BarberChair& c = *b.chairs->chair(n);
                 c.lvl1Req = n == 1 ? 1 : 3;
                 c.lvl2Req = 3;
                 c.lvl3Req = 6;
@@ -125,12 +114,8 @@ struct ChairFixture {
                 Card card = makeCard(s, c);
                 c.chair_UpgradeLVL_TMP = card.level;
                 c.Shop_LVl_chair_obj = card.shopPictures;
-                c.LVl_chair_obj = card.worldPictures;
-                c.BarberChairLocked_obj = card.lockedObj;
-                c.BarberChairUnlocked_obj = card.unlockedObj;
                 barber[static_cast<size_t>(n - 1)] = &c;
                 barberCards[static_cast<size_t>(n - 1)] = card;
-                (n == 1 ? bm.barberChair1Data : n == 2 ? bm.barberChair2Data : bm.barberChair3Data) = &c;
             }
         });
         t.frames(1);
@@ -295,12 +280,12 @@ TEST(ChairShop, AStoredLevelZeroOnAnUnlockedChairPublishesNothing) {
     for (int n : {0, 1}) {
         EXPECT_TRUE(f.wait[static_cast<size_t>(n)]->isWaitChairUnlocked);
         EXPECT_EQ(f.wait[static_cast<size_t>(n)]->wc_upgradeLVLdata, WC_UpgradeLVL::LOCKED) << n + 1;
-        EXPECT_EQ(activePicture(f.waitCards[static_cast<size_t>(n)].worldPictures), 0) << n + 1;
-        EXPECT_TRUE(f.waitCards[static_cast<size_t>(n)].unlockedObj->activeSelf());
-        EXPECT_FALSE(f.waitCards[static_cast<size_t>(n)].lockedObj->activeSelf());
+        EXPECT_EQ(activePicture(f.wait[static_cast<size_t>(n)]->LVl_chair_obj), 0) << n + 1;
+        EXPECT_TRUE(f.wait[static_cast<size_t>(n)]->WaitChairUnlocked_obj->activeSelf());
+        EXPECT_FALSE(f.wait[static_cast<size_t>(n)]->WaitChairLocked_obj->activeSelf());
     }
     EXPECT_EQ(f.barber[0]->bs_upgradeLVLdata, BS_UpgradeLVL::LOCKED);
-    EXPECT_EQ(activePicture(f.barberCards[0].worldPictures), 0);
+    EXPECT_EQ(activePicture(f.barber[0]->LVl_chair_obj), 0);
 }
 
 // Hand-edited levels outside the ladder are held to it on load, so nothing prices or writes back
@@ -328,7 +313,7 @@ TEST(ChairShop, AGameSavedBeforeChairLevelsWereKeptStillHasItsFirstChairs) {
     ChairFixture f;  // an empty store: no chair key at all
     EXPECT_FALSE(f.store().hasKey("SWC1LVL"));
     EXPECT_EQ(f.wait[0]->wc_upgradeLVLdata, WC_UpgradeLVL::LVL1);
-    EXPECT_EQ(activePicture(f.waitCards[0].worldPictures), 1);
+    EXPECT_EQ(activePicture(f.wait[0]->LVl_chair_obj), 1);
     EXPECT_EQ(f.barber[0]->bs_upgradeLVLdata, BS_UpgradeLVL::LVL1);
     EXPECT_FALSE(f.wait[1]->isWaitChairUnlocked);
     EXPECT_EQ(f.wait[1]->wc_upgradeLVLdata, WC_UpgradeLVL::LOCKED);
@@ -381,7 +366,7 @@ TEST(ChairShop, BuyingChairTwoWritesItsKeysAndALaterLoadReadsThem) {
     EXPECT_EQ(g.wait[1]->wc_upgradeLVLdata, WC_UpgradeLVL::LVL1);
     EXPECT_TRUE(g.barber[1]->isBarberChairUnlocked);
     EXPECT_EQ(g.barber[1]->bs_upgradeLVLdata, BS_UpgradeLVL::LVL4);
-    EXPECT_EQ(activePicture(g.barberCards[1].worldPictures), 4);
+    EXPECT_EQ(activePicture(g.barber[1]->LVl_chair_obj), 4);
 }
 
 TEST(ChairShop, TheTopLevelBuysNothingMoreEvenWhenPressed) {
