@@ -14,6 +14,10 @@ cat "$dir/a.txt"
 grep -q "invariant breaks 0, stuck 0" "$dir/a.txt" || { echo "rules broken or stuck"; exit 1; }
 grep -q "modes both" "$dir/a.txt" || { echo "only one game mode was played"; exit 1; }
 grep -q "reset to a new game, breaks 0" "$dir/a.txt" || { echo "no reset was played"; exit 1; }
+# This seed's reset comes right after the review prompt has come up over the shop.
+TW_AUTOPLAY_RESETS=0.5 "$game" --autoplay 4 --seed 2 --data-dir "$dir/review" > "$dir/review.txt" 2> "$dir/review.log" ||
+  { echo "the autoplay run with the review prompt failed"; cat "$dir/review.txt"; exit 1; }
+grep -q "reset to a new game, breaks 0" "$dir/review.txt" || { echo "no reset was played over the review prompt"; exit 1; }
 # Memory figures differ from run to run; everything else must not.
 diff <(grep -v "memory" "$dir/a.txt") <(grep -v "memory" "$dir/b.txt") ||
   { echo "the same seed gave another run"; exit 1; }

@@ -134,6 +134,9 @@ private:
     // and back to the upgrade shop of the new game.
     bool resetGame() {
         auto state = [] { return GameManager::GET ? GameManager::GET->barState : BarSates::toMainMenu; };
+        // A panel may have come up over the shop after the report (the review prompt after a
+        // good day): the player closes it before going to the settings.
+        if (!d_.backToStartButton()) return false;
         if (!d_.tap("MainMenu.BTN_Call_Settings_upgradeshop")) return false;
         d_.wait(0.6);
         if (!d_.tap("resetGamePanel.BTN_Reset")) return false;
