@@ -19,6 +19,7 @@ public:
     void Play_swoosh();
     void Play_cash_sfx();
     void Play_equipItem_sfx();
+    // Raises onPlaySFX for whoever listens to it.
     void PlaySFX() { onPlaySFX.raise(); }
 
 protected:

@@ -12,6 +12,7 @@ namespace tw {
 class BgMusicManager : public Component {
 public:
     std::vector<Sound> sounds;
+    // Sets up the music's players, once.
     void LoadBGManager();
     void Play(const std::string& name);
     bool loaded() const { return loaded_; }

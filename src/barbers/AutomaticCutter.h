@@ -13,6 +13,7 @@ public:
     tools* toolsData = nullptr;
     int CustomerStartHair = 0;  // 1 small, 2 medium, 3 large, 0 not yet known
 
+    // Starts the whole cut on its own, as the automatic game mode does.
     void Automatic();
 
 protected:

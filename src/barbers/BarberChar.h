@@ -53,22 +53,32 @@ public:
     void SaveBarber();
     void ResetData();
     void RemoveBarber();
+    // Writes the barber's name and level on the station's button.
     void Set_BTN_Text();
+    // The barber at chair `wbc` rests (0) or cuts (1).
     void ChangeAnimation(int wbc, int Anime);
+    // Keeps barber `barber` drawn among the people, by height on screen.
     void SetSortingGroup(int barber, int sg);
     void SetMenuText();
+    // Fills the barber menu with this barber's numbers and skills.
     void ShowText();
+    // Writes the cutting-edge skill's row of the menu.
     void CuttingEdgeinfo();
+    // Writes the untangled skill's row of the menu.
     void UntangledInfo();
+    // Writes the charisma skill's row of the menu.
     void Charismainfo();
     void setProgressBars();
+    // The experience an advertisement's boost gives: a tenth of the level's.
     void getLVLUP_EXP_Amount();
     void LvlUp_CuttingEdge(int b);
     void LvlUp_Untangled(int b);
     void LvlUp_Charisma(int b);
     void RespecBarber(int b);
+    // Gives barber `b` the boost's experience, and stores it.
     void GetEXP(int b);
     void addExp(float amount);
+    // Makes the menu's three skill buttons pressable.
     void setSkillButtonsTrue();
     void setBarberFace();
     // The level-up rule: at most one level a call.

@@ -39,9 +39,12 @@ public:
     // puts the resting tool back. Does nothing while the hand already holds it.
     void holdTool(const std::string& tool);
 
+    // Turns the barber to the chair (1) or away from it (0), with a little bounce.
     void TurnChar(int a);
     void TurnRight() { TurnChar(0); }
+    // The idle pose (0) or the cutting pose (1), with the mouth to match.
     void ChangeAnimation(int a);
+    // Squashes the barber a little and back.
     void bounceChar();
 
 private:

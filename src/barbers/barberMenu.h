@@ -38,8 +38,10 @@ public:
 
     void BarberMenu_MoveIN();
     void BarberMenu_MoveOUT();
+    // Hides the menu at once and gives the upgrade view its buttons back.
     void Hide_panel();
     void CreateBarberFace(int Head, int Ear, int Nose, int Hairs);
+    // Fills the menu from the barber chosen.
     void SetText();
     void BTN_Respec();
     void BTN_EXPBoost();

@@ -18,6 +18,7 @@ public:
     std::vector<objectPool*> pool;      // by character number
     std::array<Vec3, 3> Barber_pos{};   // where a barber stands, by chair index
 
+    // Puts barber `wb` at chair `wbc` (0..2), working station `ws`.
     void SpwnBarber(int wb, int wbc, Barber* ws);
     void RemoveBarber(int wb, class SceneObject& obj);
 

@@ -18,6 +18,7 @@ public:
 
     void playTween();
     void pauseTween();
+    // Pulses the tool button while its tool is the next step of the cut.
     void WhichToolisNext();
     bool pulsing() const { return pulsing_; }
 

@@ -33,6 +33,7 @@ public:
     SceneObject* blink_obj = nullptr;
     SceneObject* eyesOpen_obj = nullptr;
 
+    // Follows the customer's patience: the mood shown, and storming out when it runs out.
     void Emotions();
     // Keeps the mood icon about its shop-floor size when the camera closes in on a chair, and
     // moves it down beside the head, clear of the HUD along the top of the screen.

@@ -16,6 +16,7 @@ public:
 
     // Hands the cutting order of the request to the tools once seated at the barber chair.
     void HairStyleRequsts();
+    // Shows the hair as the cut leaves it, right or wrong, near the end of the cut.
     void HaircutSpriteChanger();
 
 protected:

@@ -28,6 +28,7 @@ public:
     Customerbehavior* customer = nullptr;
     GameManager* GM = nullptr;
 
+    // Ready to walk: outside, at the start of a route.
     void StartUP();
     // One frame of each kind of route; the chair numbers pick the route.
     void Move_WC(int waitChair);
@@ -75,6 +76,7 @@ private:
     static const std::vector<Route>& table();
     static const Route* find(const std::string& name);
     void walkRoute(const Route& r);
+    // Does what a route asks at one of its waypoints.
     void perform(Act a);
     void setLayer(const std::string& layer);
     std::string layer_ = LAYER_outside;

@@ -22,9 +22,11 @@ public:
     bool isWaitChair1open = true, isWaitChair2open = true, isWaitChair3open = true,
          isWaitChair4open = true, isWaitChair5open = true;
 
+    // Opens the unlocked waiting chairs and starts the day's arrivals.
     void StartUP();
     void SpwnCustomer();
     void StopSpwner();
+    // Marks every waiting chair free.
     void ResetChairs();
 
     bool isWaitChairOpen(int n) const;

@@ -85,7 +85,9 @@ public:
     void giveExp();
     // Gives a tip to the barber at station 1, 2 or 3.
     void TipBarber(int barber);
+    // Sits down on the chair just reached.
     void Idle();
+    // Walks, when the customer's state has him walking.
     void walk();
     // A station finished a haircut: this customer leaves if it was sitting there.
     void hairCutCompleted(int BS);

@@ -26,6 +26,7 @@ public:
     TextLabel* Grade_TMP = nullptr;
     TextLabel* gradeHeader_TMP = nullptr;
 
+    // Reads the grades so far from the store, held in range.
     void StartUP();
     // Adds a day's customers and the sum of their grades, the count held in range.
     void addDay(float grades, int customers);

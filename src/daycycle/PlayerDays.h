@@ -16,6 +16,7 @@ public:
     std::string SaveCurrentDay = "SaveCurrentDay";
     TextLabel* upgradeDay_TMP = nullptr;
 
+    // Moves the day count on by `amount`, held in range.
     void AddDays(int amount);
     int SetDay(int = 0) const { return CurrentDay_val; }
     // The number shown to the player: the day being played, or the one just played. A new

@@ -26,9 +26,13 @@ public:
     void UseZar(float a, int Type);
     // Nearest whole number, halves to the even neighbour.
     static float RoundAmount(float a);
+    // Rings the till and bounces the wallet of the view on screen.
     void TransActionSuccesful();
+    // Writes `amount` in the wallet of the view on screen.
     void UpdateUI(float amount);
+    // Buzzes and flashes the wallet of the view on screen red.
     void NotEnoughCurrancy();
+    // Reads the wallet from the store, a whole amount.
     void LoadZar();
     void SaveZar();
     void ResetData() { Zar = 100; }

@@ -22,7 +22,9 @@ public:
     SceneObject* closeFace = nullptr;
     SceneObject* faces = nullptr;  // squeezed sideways to show the turn
 
+    // Turns the door sign to its open face.
     void callSign();
+    // Turns the door sign to its closed face.
     void closeSign();
     float turnAngle() const { return angle_; }
 

@@ -26,6 +26,7 @@ public:
     void Move_IN(WhichPanel panel);
     void Move_Out(WhichPanel panel);
     void BTN_CloseRewardPanel();
+    // Counts the offer's time down on its timer, then shows its close button.
     Routine countdown();
 
 protected:

@@ -23,6 +23,7 @@ public:
     TextLabel* upgradeLevel_TMP = nullptr;
 
     void addExp(float amount) { dayXP_val += amount; }
+    // Reads the level and the experience from the store, held in range.
     void StartUP();
     void SetMaxEXP() { PlayerMaxLVLXP_val = PlayerLVL_val * kXpPerLevel; }
     void ResetData();

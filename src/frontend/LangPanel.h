@@ -17,7 +17,9 @@ public:
     SceneObject* language_RightBTN_obj = nullptr;
     StrechTextOBJ* stretchObject = nullptr;
 
+    // The left arrow: the previous language, stored at once.
     void BTN_Left_GM();
+    // The right arrow: the next language, stored at once.
     void BTN_Right_GM();
 
 protected:

@@ -59,12 +59,15 @@ public:
     void BTN_Instagram();
     void BTN_FaceBook();
     void BTN_YT();
+    // Opens the studio's page of its other games.
     void BTN_MoreQVX();
+    // Goes to the upgrade view between days: its HUD, buttons and camera.
     void CallUpgradeShop();
     void MainMenuTab_MoveIn();
     void MainMenuTab_MoveOut();
     void SettingsTab_MoveIn();
     void SettingsTab_MoveOut();
+    // Blurs the shop behind the main menu as the game starts.
     void LoadMainMenu();
     // The start-up loading routine: asks each kind of data to load, one every 0.25 s.
     Routine LoadData();

@@ -47,6 +47,7 @@ public:
     void BTN_ClosePanel();
     void MoveIn();
     void MoveOut();
+    // Slides the panel off to the side.
     void ShopUI_Upbox_MoveOut();
     bool isOpen() const;
 

@@ -22,11 +22,14 @@ public:
     // The dimmed screen behind the panel: shown and faded with it, never scaled.
     SceneObject* dim_obj = nullptr;
 
+    // The settings tab's reset button: asks whether to reset the game.
     void BTN_Reset();
+    // The confirmation: resets the game to a new one under the loading panel.
     void BTN_ResetGame();
     void BTN_BackReset();
     void ResetPanel_moveIn();
     void ResetPanel_moveOut();
+    // Squashes the panel to a strip while the reset runs.
     void ResetPanel_moveToReset();
     // Up with its question, waiting for an answer.
     bool isAsking() const;

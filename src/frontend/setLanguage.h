@@ -26,6 +26,7 @@ public:
     // The current table (a safe one even before the tables are set).
     const Words& words() const;
 
+    // Stores the language chosen.
     void SavGameLanguage();
     void ResetLanguage();
 

@@ -19,6 +19,7 @@ public:
 
     void Move_IN();
     void Move_OUT();
+    // Squashes the panel to a strip.
     void ResetPanel_moveToReset();
     // The warning is up (or on its way in) and waits for an answer.
     bool isShown() const { return shown_; }

@@ -40,6 +40,7 @@ public:
     void ResetHairStyles();
     void ResetTools();
     void ResetShopItems();
+    // Puts the default floor and walls back on.
     void setShopCustomization();
     static constexpr int kBonusHairStyles[5] = {12, 13, 14, 16, 17};
 

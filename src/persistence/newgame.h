@@ -14,7 +14,9 @@ public:
     SaveGame* saveGame = nullptr;
     BgMusicManager* bgMusic = nullptr;
 
+    // A second in: loads the saved game, or starts and stores a new one, then the music.
     Routine StartTheGame();
+    // Loads the saved game into the manager, the menu and the catalogue.
     void LoadGame();
 
 protected:

@@ -10,6 +10,7 @@ class BackKey : public Component {
 public:
     // What the next press does, for scripts and tests to read ("" when it does nothing).
     const char* nextAction() const;
+    // Closes the topmost panel, as the system's back key does.
     void Press();
 
 protected:

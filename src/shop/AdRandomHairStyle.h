@@ -26,7 +26,9 @@ public:
     void BTN_pressed();
     // The advertisement paid its reward: one step on the counter.
     void AdPlayed();
+    // Shows how many of the box's advertisements were watched, or the unlocked word when done.
     void SetText();
+    // Stores the count of advertisements watched.
     void SaveCurrentAdsplayed();
     // True while some hairstyle from 2 up is still locked.
     static bool anyLocked();

@@ -29,6 +29,7 @@ struct BuyButton {
     bool interactable() const;
     // The pulse of the button, shown only while the given page is the open one.
     void pulse(bool on, bool pageOpen);
+    // Bursts coins from the card, as a purchase does.
     void spawnCoins();
 };
 

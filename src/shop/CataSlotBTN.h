@@ -28,6 +28,7 @@ public:
     SceneObject* UnLocked_poster = nullptr;
 
     void NameSaveSlot();
+    // Names the slot's store key and reads the hairstyle it holds.
     void StartUP();
     void BTN_Pressed();
     void ResetSlotData();

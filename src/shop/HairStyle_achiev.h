@@ -21,8 +21,10 @@ public:
     int HairCutCost = 0;
     GameManager* gameManager = nullptr;
 
+    // Reads from the store whether the reward hairstyle is unlocked.
     void StartUP();
     void SaveHairStyleData();
+    // Locks the reward hairstyle again and stores that.
     void ResetHairStylehair();
 
 protected:

@@ -23,7 +23,9 @@ public:
     void BTN_CallShop();
     void BTN_CloseShop();
     void ShopUI_MoveIn();
+    // Slides the panel to its closed place and hides it there; the HUD's buttons come back.
     void ShopUI_closeUI_MoveOut();
+    // Slides the panel off to the side, out of the way of a panel over it.
     void ShopUI_Upbox_MoveOut();
     bool isOpen() const;
 

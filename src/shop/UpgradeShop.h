@@ -57,15 +57,24 @@ public:
 
     void UPgradeUI_MoveIn();
     void UPgradeUI_MoveOut();
+    // Makes the settings, main-menu and play buttons of the HUD unpressable while a panel covers the view.
     void DisableButtons();
+    // Makes them pressable again.
     void EnableButtons();
+    // Opens the hairstyle catalogue over the shop panel, which slides away.
     void CataLogMoveIN();
     void CataLogMoveOut();
+    // Shows the count of hairstyles collected out of all of them.
     void setHairStyleCollection();
+    // Shows the count of decorations collected out of all of them.
     void setShopCollection();
+    // Hides the collection count.
     void setCollectionsFalse();
+    // Starts the shop button's pulse, between days only.
     void playButtonAnime();
+    // Stops the shop button's pulse.
     void pauseButtonAnime();
+    // Slides the exit-game button in (1) or out (0).
     void MoveINGUITweens(int InOut);
     void BTN_Unlocked();
     void BTN_Locked();

@@ -19,8 +19,11 @@ public:
     float OUT = 0;
     CanvasGroup* canvasgroupA = nullptr;
 
+    // Slides, scales or fades the panel in (true) or out (false); out, it is hidden at the end.
     void Move_IN(bool a);
+    // Fades the panel's group in (true) or out (false), hiding the panel once faded out.
     void CanvasIn(bool a);
+    // Deactivates the panel at once.
     void HidePanel();
 };
 

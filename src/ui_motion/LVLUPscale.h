@@ -10,6 +10,7 @@ class LVLUPscale : public Component {
 public:
     RectTransform* rectTransform = nullptr;  // its own rect, taken when the swing starts
 
+    // Shrinks the object a little and back, once.
     void startAnime();
 };
 

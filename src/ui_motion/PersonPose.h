@@ -48,6 +48,7 @@ private:
         float angle, swingAmplitude, swingPhase;  // phase in radians
         bool swings;
     };
+    // Places the body parts as the pose has them `t` seconds into its cycle.
     void apply(float t);
     std::vector<PartMotion> motion_;
     float cycleSeconds_ = 0, bob_ = 0;

@@ -13,6 +13,7 @@ public:
     UIImage* Button_img = nullptr;  // found on the same object
     float speed = 0.05f;
 
+    // Plays the squash-and-stretch bounce once.
     void FirstBouc();
 
 protected:

@@ -20,6 +20,7 @@ public:
     // The four rows of the bounce; `RotateBTN` plays the same rows without colours.
     static constexpr BounceChain::Rows kRows{{{1.2f, 0.7f, 1}, {1, 1, 1}, {0.7f, 1.2f, 1}, {1, 1, 1}}};
 
+    // Plays the squash-and-stretch bounce once, flashing the text yellow.
     void FirstBouc();
     // A timed routine: the caller starts it.
     Routine flashRed();

@@ -18,6 +18,7 @@ public:
     Vec3 thridBounce{0.94f, 1.06f, 1};
     Vec3 lastBounce{1, 1, 1};
 
+    // Plays the button's bounce once.
     void FirstBouc();
 
 protected:

@@ -20,6 +20,7 @@ public:
     Color BaseColor = Color::hex(0x1f4e4f);
     TextLabel* Text = nullptr;
 
+    // Plays the bounce once, flashing the text white.
     void FirstBouc();
 
 protected:
