@@ -10,6 +10,7 @@
 
 #include "TestEngine.h"
 #include "barbers/CameraZoom.h"
+#include "barbers/Tool.h"
 #include "daycycle/GameDifficulty.h"
 #include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
@@ -257,6 +258,55 @@ TEST(ReadableModeName, FitsBesideItsArrowInEveryLanguageAndMode) {
             st.bold = name.bold;
             float width = t.engine.graphics()->measureText(name.text, st).x;
             EXPECT_LE(width * 0.75f, r.w) << what << " is wider than its room";
+        }
+    }
+}
+
+// The width a one-line word centred in `room` has on the picture it is written on: the chord
+// of the tool button's round face at that height (the face is a circle of radius 39 about
+// (60, 58) in the picture's 120 x 120), the room itself on anything else.
+float widthOnPicture(const SceneObject& label, Rect room) {
+    for (const SceneObject* o = &label; o; o = o->parent()) {
+        auto* img = o->getComponent<UIImage>();
+        if (!img) continue;
+        if (img->sprite != "sprites/ui/tool_button.svg") return room.w;
+        Rect r = o->getComponent<RectTransform>()->canvasRect();
+        float radius = r.w * 39 / 120, dy = room.center().y - (r.y + r.h * 58 / 120);
+        if (std::abs(dy) >= radius) return 0;
+        return std::min(room.w, 2 * std::sqrt(radius * radius - dy * dy));
+    }
+    return room.w;
+}
+
+// The word a working tool's button shows stays on what it is written on in every language:
+// "В работе", "Çalışıyor" and "Iyasebenza" ran out over the button's rim and past its edge.
+TEST(ReadableBusyWord, FitsOnItsToolButtonInEveryLanguage) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.frames(2);
+    std::vector<Words> tables;
+    std::string error;
+    ASSERT_TRUE(setLanguage::loadTables(tables, error)) << error;
+    auto tools = t.engine.scene().findObjectsOfType<Tool>(true);
+    ASSERT_FALSE(tools.empty());
+    for (Tool* tool : tools) {
+        TextLabel& word = *tool->busy_text;
+        Rect button = tool->object().getComponent<RectTransform>()->canvasRect();
+        Rect plate = tool->BusyTxt_obj->getComponent<RectTransform>()->canvasRect();
+        EXPECT_TRUE(plate.x >= button.x - 0.5f && plate.x + plate.w <= button.x + button.w + 0.5f)
+            << tool->object().name << ": the busy word's plate reaches past the button";
+        Rect rect = word.object().getComponent<RectTransform>()->canvasRect();
+        float room = widthOnPicture(word.object(), rect);
+        for (const Words& w : tables) {
+            // At the type floor; a word wider than its rect is narrowed to it, by a quarter at
+            // most, when the label may shrink.
+            TextStyle st;
+            st.pixelSize = ui::kTextFloor;
+            st.bold = word.bold;
+            float width = t.engine.graphics()->measureText(w.busy, st).x;
+            if (width > rect.w && word.minFontSize > 0) width = std::max(width * 0.75f, rect.w);
+            EXPECT_LE(width, room) << w.busy << " (" << w.gamelanguage << ") is wider than what it is written on";
         }
     }
 }

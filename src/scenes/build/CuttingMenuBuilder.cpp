@@ -130,7 +130,14 @@ Tool& buildToolButton(const SceneData& L, SceneObject& grid, SceneObject* upgrad
     icon.raycastTarget = false;
     tool.Bg_img_obj = &iconObj;
     SceneObject& busy = ui::rect(btnObj, "Busy", L.at("Tool/Busy"));
-    tool.busy_text = &ui::label(busy, "", L.at("Tool/Busy"));
+    // The word sits on a dark plate across the button: in several languages it is wider than
+    // the button's face, and on the plate it stays whole and readable where it crosses the rim.
+    auto& plate = ui::image(busy, "sprites/ui/panel_dark.svg", ui::kWhite, 48);
+    plate.sliceScale = L.at("Tool/Busy").number("slice");
+    plate.raycastTarget = false;
+    tool.busy_text = &ui::childLabel(busy, "Text", "", L.at("Tool/Busy"));
+    tool.busy_text->minFontSize = ui::kTextFloor;
+    tool.busy_text->wrap = false;
     tool.BusyTxt_obj = &busy;
     auto& fill = ui::progressBar(btnObj, "Bar", L.at("Tool/Bar"));
     tool.bar = &fill;
