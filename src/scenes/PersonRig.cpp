@@ -137,25 +137,15 @@ void checkParents(const SceneData& rig, const std::vector<Part>& parts) {
 
 }  // namespace
 
-Scene::Template customerTemplate(const SceneData& rig, float worldScale, const CustomerRoutes* routes) {
-    // Everything the template needs is read once, here; the template itself only builds.
-    auto parts = readParts(rig);
-    auto poses = readPoses(rig);
-    SceneData c = rig.at("customer").at("sprites");
-    auto heads = strings(c.at("head_base"));
-    auto handsF = strings(c.at("hand_front"));
-    auto handsB = strings(c.at("hand_back"));
-    auto noses = strings(c.at("nose"));
-    auto ears = strings(c.at("ear"));
-    auto moustaches = strings(c.at("moustache"));
-    std::string eyesOpen = c.at("eyes").string("open"), eyesClosed = c.at("eyes").string("closed");
-    auto brows = strings(c.at("brows"));
-    auto mouths = strings(c.at("mouth"));
-    auto moods = strings(c.at("mood_icon"));
-    std::map<std::string, std::vector<std::string>> clothes;
-    for (const char* piece : {"torso", "arm_front", "arm_back", "leg_front", "leg_back", "legs_sit", "legs_sit_barber"})
-        clothes[piece] = strings(c.at(piece));
-    std::string cape = c.string("cape"), shadow = c.string("shadow");
+namespace {
+
+// What a customer is drawn from, read once from the rig; the template itself only builds.
+struct CustomerLooks {
+    std::vector<Part> parts;
+    std::map<std::string, PersonPose::Pose> poses;
+    std::vector<std::string> heads, handsFront, handsBack, noses, ears, moustaches, brows, mouths, moods;
+    std::string eyesOpen, eyesClosed, cape, shadow, hairSmall, hairMedium, hairLarge;
+    std::map<std::string, std::vector<std::string>> clothes;  // by clothing part, one picture per set
     // Pieces drawn at a fixed step above another piece: the cape over the clothes, the hair
     // over the head.
     struct Follower {
@@ -163,9 +153,14 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
         int amount;
     };
     std::vector<Follower> followers;
+    int sets = 1;
+};
+
+std::vector<CustomerLooks::Follower> readFollowers(const SceneData& rig, const std::vector<Part>& parts) {
+    std::vector<CustomerLooks::Follower> followers;
     SceneData fol = rig.at("customer").at("sortingFollowers");
     for (auto& [part, v] : fol.json().items()) {
-        Follower f{part, fol.at(part).string("follows"), fol.at(part).at("amount").integer()};
+        CustomerLooks::Follower f{part, fol.at(part).string("follows"), fol.at(part).at("amount").integer()};
         bool found = false, foundFollowed = false;
         for (auto& p : parts) {
             found |= p.name == f.part && p.drawn;
@@ -174,105 +169,155 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
         if (!found || !foundFollowed) fol.at(part).fail("names a part that is not drawn");
         followers.push_back(f);
     }
-    SceneData hs = c.at("hair_start");
-    std::string hairS = hs.string("Small"), hairM = hs.string("Medium"), hairL = hs.string("Large");
-    int sets = rig.at("customer").at("sets").integer();
-    if (mouths.size() < 4 || moods.size() < 4 || brows.size() < 4)
-        rig.at("customer").fail("needs four mouths, brows and mood icons, angriest first");
-    checkParents(rig, parts);
+    return followers;
+}
 
-    return [=](SceneObject& root) {
+CustomerLooks readCustomerLooks(const SceneData& rig) {
+    CustomerLooks l;
+    l.parts = readParts(rig);
+    l.poses = readPoses(rig);
+    SceneData c = rig.at("customer").at("sprites");
+    l.heads = strings(c.at("head_base"));
+    l.handsFront = strings(c.at("hand_front"));
+    l.handsBack = strings(c.at("hand_back"));
+    l.noses = strings(c.at("nose"));
+    l.ears = strings(c.at("ear"));
+    l.moustaches = strings(c.at("moustache"));
+    l.eyesOpen = c.at("eyes").string("open");
+    l.eyesClosed = c.at("eyes").string("closed");
+    l.brows = strings(c.at("brows"));
+    l.mouths = strings(c.at("mouth"));
+    l.moods = strings(c.at("mood_icon"));
+    for (const char* piece : {"torso", "arm_front", "arm_back", "leg_front", "leg_back", "legs_sit", "legs_sit_barber"})
+        l.clothes[piece] = strings(c.at(piece));
+    l.cape = c.string("cape");
+    l.shadow = c.string("shadow");
+    l.followers = readFollowers(rig, l.parts);
+    SceneData hs = c.at("hair_start");
+    l.hairSmall = hs.string("Small");
+    l.hairMedium = hs.string("Medium");
+    l.hairLarge = hs.string("Large");
+    l.sets = rig.at("customer").at("sets").integer();
+    if (l.mouths.size() < 4 || l.moods.size() < 4 || l.brows.size() < 4)
+        rig.at("customer").fail("needs four mouths, brows and mood icons, angriest first");
+    checkParents(rig, l.parts);
+    return l;
+}
+
+// The pictures every customer starts with, the parts shown only now and then hidden, and the
+// pieces that keep their step above another.
+void dressCustomer(const CustomerLooks& l, BuiltParts& b) {
+    auto sprite = [&b](const std::string& part, const std::string& file) {
+        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
+    };
+    sprite("shadow", l.shadow);
+    sprite("eyes", l.eyesOpen);
+    sprite("eyes_closed", l.eyesClosed);
+    sprite("cape", l.cape);
+    sprite("moustache", l.moustaches.empty() ? "" : l.moustaches[0]);
+    sprite("mouth", l.mouths[3]);
+    sprite("brows", l.brows[3]);
+    sprite("mood_icon", l.moods[3]);
+    sprite("hair", l.hairSmall);
+    for (const char* hidden : {"tool", "tool_back", "beard", "eyes_closed"})
+        if (b.made.count(hidden)) b.made[hidden]->setActive(false);
+    for (const CustomerLooks::Follower& f : l.followers) {
+        auto& follow = b.made[f.part]->addComponent<obj_sortingOrder>();
+        follow.CusSpriteRenderer = b.renderers[f.follows];
+        follow.amount = f.amount;
+    }
+}
+
+// The creator that draws each customer's face, hands and set of clothes, which every clothing
+// piece follows.
+void addCreator(SceneObject& root, const CustomerLooks& l, BuiltParts& b) {
+    auto& creator = root.addComponent<customerCreator>();
+    creator.baseHeads = l.heads;
+    creator.maxHead = static_cast<int>(l.heads.size());
+    creator.baseHead_spr = b.renderers["head_base"];
+    creator.baseNoses = l.noses;
+    creator.maxNose = static_cast<int>(l.noses.size());
+    creator.baseNose_spr = b.renderers["nose"];
+    creator.ears_sprs = l.ears;
+    creator.maxEars = static_cast<int>(l.ears.size());
+    creator.Ear_spr = b.renderers["ear"];
+    creator.MAXSet = l.sets;
+    creator.moostage_obj = b.made["moustache"];
+    creator.hands_front = l.handsFront;
+    creator.hands_back = l.handsBack;
+    creator.handFront_spr = b.renderers["hand_front"];
+    creator.handBack_spr = b.renderers["hand_back"];
+    creator.smallHair = l.hairSmall;
+    creator.mediumHair = l.hairMedium;
+    creator.largeHair = l.hairLarge;
+    for (auto& [piece, files] : l.clothes)
+        if (b.made.count(piece)) {
+            auto& cc = b.made[piece]->addComponent<ClothChooser>();
+            cc.creator = &creator;
+            cc.sprites = files;
+        }
+}
+
+// The mood shown by the icon, the mouth and the brows, angriest first, and the blinking eyes.
+void addEmotions(SceneObject& root, const CustomerLooks& l, BuiltParts& b) {
+    auto& emotions = root.addComponent<CustomerEmotions>();
+    emotions.Emotion_spr = b.renderers["mood_icon"];
+    emotions.mouth_spr = b.renderers["mouth"];
+    emotions.brows_spr = b.renderers["brows"];
+    emotions.LVL1_Angry_spr = l.moods[0];
+    emotions.LVL2_NotHappy_spr = l.moods[1];
+    emotions.LVL3_Smiley_spr = l.moods[2];
+    emotions.LVL4_Happy_spr = l.moods[3];
+    emotions.LVL1_Angry_Mouth_spr = l.mouths[0];
+    emotions.LVL2_NotHappy_Mouth_spr = l.mouths[1];
+    emotions.LVL3_Smiley_Mouth_spr = l.mouths[2];
+    emotions.LVL4_Happy_Mouth_spr = l.mouths[3];
+    emotions.brows_sprs = {l.brows[0], l.brows[1], l.brows[2], l.brows[3]};
+    emotions.blink_obj = b.made["eyes_closed"];
+    emotions.eyesOpen_obj = b.made["eyes"];
+}
+
+// "walk" and "idle": walking on the standing legs, or sitting on the chair reached.
+Animator& addWalkAndIdle(SceneObject& root) {
+    auto& anim = root.addComponent<Animator>();
+    anim.addState("walk", {1, true, [](SceneObject& o, float) {
+                               if (auto* p = o.getComponent<PersonPose>()) p->play("walk");
+                           }, "", false});
+    anim.addState("idle", {1, true, [](SceneObject& o, float) {
+                               if (auto* p = o.getComponent<PersonPose>()) p->play(p->idlePose);
+                           }, "", false});
+    anim.addTransition("*", "walk", "walk");
+    anim.addTransition("*", "idle", "idle");
+    return anim;
+}
+
+}  // namespace
+
+Scene::Template customerTemplate(const SceneData& rig, float worldScale, const CustomerRoutes* routes) {
+    CustomerLooks looks = readCustomerLooks(rig);
+    return [looks, worldScale, routes](SceneObject& root) {
         root.transform.localScale = {worldScale, worldScale, 1};
         auto& group = root.addComponent<SortingGroup>();
         group.sortingLayer = "outSide";
         group.orderInLayer = 4;
         group.sortByY = true;
         auto& pose = root.addComponent<PersonPose>();
-        pose.poses = poses;
+        pose.poses = looks.poses;
         pose.managedElsewhere = {"cape", "tool", "tool_back", "moustache", "eyes", "eyes_closed", "beard"};
 
-        auto [made, renderers] = buildParts(root, parts, pose);
-        auto sprite = [&renderers = renderers](const std::string& part, const std::string& file) {
-            if (renderers.count(part)) renderers[part]->sprite = file;
-        };
-        sprite("shadow", shadow);
-        sprite("eyes", eyesOpen);
-        sprite("eyes_closed", eyesClosed);
-        sprite("cape", cape);
-        sprite("moustache", moustaches.empty() ? "" : moustaches[0]);
-        sprite("mouth", mouths[3]);
-        sprite("brows", brows[3]);
-        sprite("mood_icon", moods[3]);
-        sprite("hair", hairS);
-        for (const char* hidden : {"tool", "tool_back", "beard", "eyes_closed"})
-            if (made.count(hidden)) made[hidden]->setActive(false);
-        for (const Follower& f : followers) {
-            auto& follow = made[f.part]->addComponent<obj_sortingOrder>();
-            follow.CusSpriteRenderer = renderers[f.follows];
-            follow.amount = f.amount;
-        }
-
-        auto& creator = root.addComponent<customerCreator>();
-        creator.baseHeads = heads;
-        creator.maxHead = static_cast<int>(heads.size());
-        creator.baseHead_spr = renderers["head_base"];
-        creator.baseNoses = noses;
-        creator.maxNose = static_cast<int>(noses.size());
-        creator.baseNose_spr = renderers["nose"];
-        creator.ears_sprs = ears;
-        creator.maxEars = static_cast<int>(ears.size());
-        creator.Ear_spr = renderers["ear"];
-        creator.MAXSet = sets;
-        creator.moostage_obj = made["moustache"];
-        creator.hands_front = handsF;
-        creator.hands_back = handsB;
-        creator.handFront_spr = renderers["hand_front"];
-        creator.handBack_spr = renderers["hand_back"];
-        creator.smallHair = hairS;
-        creator.mediumHair = hairM;
-        creator.largeHair = hairL;
-        for (auto& [piece, files] : clothes)
-            if (made.count(piece)) {
-                auto& cc = made[piece]->addComponent<ClothChooser>();
-                cc.creator = &creator;
-                cc.sprites = files;
-            }
-
+        BuiltParts built = buildParts(root, looks.parts, pose);
+        dressCustomer(looks, built);
+        addCreator(root, looks, built);
         auto& movement = root.addComponent<CustomerMovement>();
         movement.routes = routes;
         auto& behaviour = root.addComponent<Customerbehavior>();
-        behaviour.cape_OBJ = made["cape"];
-        behaviour.BaseHair = renderers["hair"];
-        auto& emotions = root.addComponent<CustomerEmotions>();
-        emotions.Emotion_spr = renderers["mood_icon"];
-        emotions.mouth_spr = renderers["mouth"];
-        emotions.brows_spr = renderers["brows"];
-        emotions.LVL1_Angry_spr = moods[0];
-        emotions.LVL2_NotHappy_spr = moods[1];
-        emotions.LVL3_Smiley_spr = moods[2];
-        emotions.LVL4_Happy_spr = moods[3];
-        emotions.LVL1_Angry_Mouth_spr = mouths[0];
-        emotions.LVL2_NotHappy_Mouth_spr = mouths[1];
-        emotions.LVL3_Smiley_Mouth_spr = mouths[2];
-        emotions.LVL4_Happy_Mouth_spr = mouths[3];
-        emotions.brows_sprs = {brows[0], brows[1], brows[2], brows[3]};
-        emotions.blink_obj = made["eyes_closed"];
-        emotions.eyesOpen_obj = made["eyes"];
+        behaviour.cape_OBJ = built.made["cape"];
+        behaviour.BaseHair = built.renderers["hair"];
+        addEmotions(root, looks, built);
         auto& hair = root.addComponent<CustomerHairStyle>();
         hair.customer = &behaviour;
-        hair.BaseHair = renderers["hair"];
-
-        // "walk" and "idle": walking on the standing legs, or sitting on the chair reached.
-        auto& anim = root.addComponent<Animator>();
-        anim.addState("walk", {1, true, [](SceneObject& o, float) {
-                                   if (auto* p = o.getComponent<PersonPose>()) p->play("walk");
-                               }, "", false});
-        anim.addState("idle", {1, true, [](SceneObject& o, float) {
-                                   if (auto* p = o.getComponent<PersonPose>()) p->play(p->idlePose);
-                               }, "", false});
-        anim.addTransition("*", "walk", "walk");
-        anim.addTransition("*", "idle", "idle");
-        behaviour.Animation = &anim;
+        hair.BaseHair = built.renderers["hair"];
+        behaviour.Animation = &addWalkAndIdle(root);
         pose.play("walk");
     };
 }
