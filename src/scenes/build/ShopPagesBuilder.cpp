@@ -409,6 +409,74 @@ void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size, con
     c.unlokced = &unlocked;
 }
 
+// The eight slots, the one waiting for a choice ringed.
+void buildCatalogueSlots(HairStyleCata& cata, SceneObject& panel, const SceneData& slots, const SceneData& L) {
+    Vec2 slotSize = slots.at("size").vec2();
+    auto& ring = panel.addComponent<WaitingSlotRing>();
+    float ringMargin = L.at("Slot/Ring").number("margin");
+    for (int n = 1; n <= HairStyleCata::kSlots; ++n) {
+        CataSlotBTN& slot = *cata.slotButton(n);
+        Vec2 pos = slotOf(slots, n - 1);
+        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - ringMargin, pos.y - ringMargin},
+                                  {slotSize.x + 2 * ringMargin, slotSize.y + 2 * ringMargin}, {0, 0});
+        picture(r, "sprites/ui/button_round_accent.svg");
+        r.setActive(false);
+        ring.rings[static_cast<size_t>(n - 1)] = &r;
+        buildSlotButton(panel, slot, pos, slotSize, L);
+    }
+}
+
+// The box that buys the next slot, with its coins.
+void buildBuySlotBox(HairStyleCata& cata, SceneObject& panel, const SceneData& box, const SceneData& L) {
+    Vec2 boxSize = box.at("size").vec2();
+    SceneObject& buyBox = ui::rect(panel, "BuySlot", kTopLeft, box.at("position").vec2(), boxSize, {0, 0});
+    ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
+    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", L.at("BuySlot/Slot_Header_TMP"), boxSize);
+    cata.Slot_Header_TMP = &ui::label(header, "", L.at("BuySlot/Slot_Header_TMP"));
+    cata.Slot_Header_TMP->minFontSize = ui::kTextFloor;
+    cata.Slot_Header_TMP->wrap = false;
+    SceneData buyAt = L.at("BuySlot/Buy_SLot_BTN");
+    ui::Placement buyPlace = ui::placement(buyAt, boxSize);
+    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", buyPlace.anchor, buyPlace.pos, buyPlace.size, "sprites/ui/button_accent.svg", "",
+                              buyAt.number("font"));
+    buy.button->bind(&cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
+    cata.Buy_SLot_BTN = buy.button;
+    cata.Buy_SLot_Anim = &triggeredPulse(*buy.obj, L);
+    cata.Slot_Amount_TMP = buy.label;  // cream and outlined like every text button's
+    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", L.at("BuySlot/Locked_icon"));
+    picture(lock, "sprites/ui/icon_lock.svg");
+    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", L.at("BuySlot/Gold_icon"));
+    picture(coin, "sprites/ui/coin_zar.svg");
+    cata.Locked_icon = &lock;
+    cata.Gold_icon = &coin;
+    SceneObject& burstAt = ui::rect(buyBox, "CoinBurst", kCenter, {0, 0}, {1, 1});
+    auto& burst = burstAt.addComponent<UIParticleBurst>();
+    SceneData coinAt = L.at("BuySlot/Coin");
+    for (int i = 0, count = coinAt.at("count").integer(); i < count; ++i) {
+        SceneObject& piece = ui::rect(burstAt, "Coin", coinAt);
+        picture(piece, "sprites/ui/coin_particle.svg");
+        piece.setActive(false);
+        burst.pieces.push_back(&piece);
+    }
+    cata.coinEffect_efx = &burst;
+    cata.coinEfx_pos = &burstAt;
+}
+
+// The choice list: every hairstyle, a page at a time.
+void buildChoiceList(SceneObject& panel, const SceneData& choices, const SceneData& L) {
+    Vec2 choiceSize = choices.at("size").vec2();
+    int perPage = choices.at("perPage").integer();
+    CardPager& pager = pagerControls(panel, "ChoicePager", choices.at("pager"), L, "Catalogue");
+    if (!HairCuts::GET) return;
+    auto& list = HairCuts::GET->hairstyles;
+    for (size_t i = 0; i < list.size(); ++i) {
+        int k = static_cast<int>(i);
+        if (k % perPage == 0) pager.pages.emplace_back();
+        buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize, L);
+        pager.pages.back().push_back(panel.children().back());
+    }
+}
+
 void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     HairStyleCata* cata = HairStyleCata::GET;
     UpgradeShop& up = *b.upgradeShop;
@@ -432,72 +500,9 @@ void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
     auto exit = ui::iconButton(panel, "Exit", L.at("Catalogue/Exit"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
     exit.button->bind(cata, &HairStyleCata::BTN_ExitCata, "HairStyleCata.BTN_ExitCata");
 
-    // The eight slots, the one waiting for a choice ringed.
-    SceneData slots = layout.at("slots");
-    Vec2 slotSize = slots.at("size").vec2();
-    auto& ring = panel.addComponent<WaitingSlotRing>();
-    float ringMargin = L.at("Slot/Ring").number("margin");
-    for (int n = 1; n <= HairStyleCata::kSlots; ++n) {
-        CataSlotBTN& slot = *cata->slotButton(n);
-        Vec2 pos = slotOf(slots, n - 1);
-        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - ringMargin, pos.y - ringMargin},
-                                  {slotSize.x + 2 * ringMargin, slotSize.y + 2 * ringMargin}, {0, 0});
-        picture(r, "sprites/ui/button_round_accent.svg");
-        r.setActive(false);
-        ring.rings[static_cast<size_t>(n - 1)] = &r;
-        buildSlotButton(panel, slot, pos, slotSize, L);
-    }
-
-    // The box that buys the next slot.
-    SceneData box = layout.at("buySlot");
-    Vec2 boxSize = box.at("size").vec2();
-    SceneObject& buyBox = ui::rect(panel, "BuySlot", kTopLeft, box.at("position").vec2(), boxSize, {0, 0});
-    ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
-    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", L.at("BuySlot/Slot_Header_TMP"), boxSize);
-    cata->Slot_Header_TMP = &ui::label(header, "", L.at("BuySlot/Slot_Header_TMP"));
-    cata->Slot_Header_TMP->minFontSize = ui::kTextFloor;
-    cata->Slot_Header_TMP->wrap = false;
-    SceneData buyAt = L.at("BuySlot/Buy_SLot_BTN");
-    ui::Placement buyPlace = ui::placement(buyAt, boxSize);
-    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", buyPlace.anchor, buyPlace.pos, buyPlace.size, "sprites/ui/button_accent.svg", "",
-                              buyAt.number("font"));
-    buy.button->bind(cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
-    cata->Buy_SLot_BTN = buy.button;
-    cata->Buy_SLot_Anim = &triggeredPulse(*buy.obj, L);
-    cata->Slot_Amount_TMP = buy.label;  // cream and outlined like every text button's
-    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", L.at("BuySlot/Locked_icon"));
-    picture(lock, "sprites/ui/icon_lock.svg");
-    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", L.at("BuySlot/Gold_icon"));
-    picture(coin, "sprites/ui/coin_zar.svg");
-    cata->Locked_icon = &lock;
-    cata->Gold_icon = &coin;
-    SceneObject& burstAt = ui::rect(buyBox, "CoinBurst", kCenter, {0, 0}, {1, 1});
-    auto& burst = burstAt.addComponent<UIParticleBurst>();
-    SceneData coinAt = L.at("BuySlot/Coin");
-    for (int i = 0, count = coinAt.at("count").integer(); i < count; ++i) {
-        SceneObject& piece = ui::rect(burstAt, "Coin", coinAt);
-        picture(piece, "sprites/ui/coin_particle.svg");
-        piece.setActive(false);
-        burst.pieces.push_back(&piece);
-    }
-    cata->coinEffect_efx = &burst;
-    cata->coinEfx_pos = &burstAt;
-
-    // The choice list: every hairstyle, a page at a time.
-    SceneData choices = layout.at("choices");
-    Vec2 choiceSize = choices.at("size").vec2();
-    int perPage = choices.at("perPage").integer();
-    SceneData pagerAt = choices.at("pager");
-    CardPager& pager = pagerControls(panel, "ChoicePager", pagerAt, L, "Catalogue");
-    if (HairCuts::GET) {
-        auto& list = HairCuts::GET->hairstyles;
-        for (size_t i = 0; i < list.size(); ++i) {
-            int k = static_cast<int>(i);
-            if (k % perPage == 0) pager.pages.emplace_back();
-            buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize, L);
-            pager.pages.back().push_back(panel.children().back());
-        }
-    }
+    buildCatalogueSlots(*cata, panel, layout.at("slots"), L);
+    buildBuySlotBox(*cata, panel, layout.at("buySlot"), L);
+    buildChoiceList(panel, layout.at("choices"), L);
     panel.setActive(false);
 }
 
