@@ -326,86 +326,120 @@ Scene::Template customerTemplate(const SceneData& rig, float worldScale, const C
 
 namespace tw {
 
-Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId) {
-    auto parts = readParts(rig);
-    checkParents(rig, parts);
-    auto poses = readPoses(rig);
-    SceneData b = rig.at("barbers").at(name);
-    std::map<std::string, std::string> files;
-    SceneData sprites = b.at("sprites");
-    for (auto& [part, v] : sprites.json().items()) files[part] = sprites.string(part);
-    std::string eyesOpen = b.at("eyes").string("open"), eyesClosed = b.at("eyes").string("closed");
-    std::string happy = b.at("mouth").string("happy"), focused = b.at("mouth").string("focused");
-    float figureScale = b.number("scale");
-    SceneData tools = rig.at("tools");
-    std::string mainTool = tools.at(b.at("tools").string("main")).string("sprite");
-    std::string secondTool = tools.at(b.at("tools").string("second")).string("sprite");
-    std::string shadow = rig.at("customer").at("sprites").string("shadow");
+namespace {
+
+// What a barber is drawn from, read once from the rig; the template itself only builds.
+struct BarberLooks {
+    std::vector<Part> parts;
+    std::map<std::string, PersonPose::Pose> poses;
+    std::map<std::string, std::string> files;  // by part, the barber's own pictures
+    std::string eyesOpen, eyesClosed, happyMouth, focusedMouth, mainTool, mainToolName, secondTool, shadow;
+    float figureScale = 1;
     std::vector<std::pair<std::string, std::string>> toolPictures;
     std::vector<std::pair<std::string, barberAnimation::Grip>> toolGrips;
+    int heldToolOrder = 0;
+};
+
+BarberLooks readBarberLooks(const SceneData& rig, const std::string& name) {
+    BarberLooks l;
+    l.parts = readParts(rig);
+    checkParents(rig, l.parts);
+    l.poses = readPoses(rig);
+    SceneData b = rig.at("barbers").at(name);
+    SceneData sprites = b.at("sprites");
+    for (auto& [part, v] : sprites.json().items()) l.files[part] = sprites.string(part);
+    l.eyesOpen = b.at("eyes").string("open");
+    l.eyesClosed = b.at("eyes").string("closed");
+    l.happyMouth = b.at("mouth").string("happy");
+    l.focusedMouth = b.at("mouth").string("focused");
+    l.figureScale = b.number("scale");
+    SceneData tools = rig.at("tools");
+    l.mainTool = tools.at(b.at("tools").string("main")).string("sprite");
+    l.secondTool = tools.at(b.at("tools").string("second")).string("sprite");
+    l.shadow = rig.at("customer").at("sprites").string("shadow");
     for (auto& [tool, v] : tools.json().items()) {
         SceneData t = tools.at(tool);
-        toolPictures.emplace_back(tool, t.string("sprite"));
+        l.toolPictures.emplace_back(tool, t.string("sprite"));
         Vec2 at = t.at("inHandPosition").vec2();
-        toolGrips.push_back({tool, {{at.x, at.y, 0}, t.number("inHandRotation"), t.number("inHandScale")}});
+        l.toolGrips.push_back({tool, {{at.x, at.y, 0}, t.number("inHandRotation"), t.number("inHandScale")}});
     }
-    std::string mainToolName = b.at("tools").string("main");
-    int heldToolOrder = rig.at("parts").at("tool_back").at("order").integer();
-    return [=](SceneObject& root) {
-        float s = worldScale * figureScale;
+    l.mainToolName = b.at("tools").string("main");
+    l.heldToolOrder = rig.at("parts").at("tool_back").at("order").integer();
+    return l;
+}
+
+// The barber's own pictures, the held tool under the hand and the parts a barber never shows;
+// returns the held tool's renderer.
+SpriteRenderer& dressBarber(SceneObject& root, const BarberLooks& l, BuiltParts& b, PersonPose& pose) {
+    for (auto& [part, file] : l.files)
+        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
+    auto set = [&b](const std::string& part, const std::string& file) {
+        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
+    };
+    set("shadow", l.shadow);
+    set("eyes", l.eyesOpen);
+    set("eyes_closed", l.eyesClosed);
+    set("mouth", l.happyMouth);
+    set("tool", l.secondTool);
+    // The main tool's picture hangs under the hand's pivot, where each tool's grip puts it;
+    // the pose moves the hand and leaves the grip alone.
+    SceneObject& held = root.scene().createObject("held_tool", b.made.at("tool_back"));
+    auto& heldTool = held.addComponent<SpriteRenderer>();
+    heldTool.pivot = {0.5f, 0.5f};
+    heldTool.orderInLayer = l.heldToolOrder;
+    heldTool.pixelsPerUnit = 100;
+    for (const char* unused : {"moustache", "mood_icon", "brows", "cape", "legs_sit", "legs_sit_barber", "eyes_closed"})
+        if (b.made.count(unused)) b.made[unused]->setActive(false);
+    if (!l.files.count("beard") && b.made.count("beard")) b.made["beard"]->setActive(false);
+    pose.managedElsewhere.push_back("mood_icon");
+    pose.managedElsewhere.push_back("brows");
+    if (!l.files.count("beard")) pose.managedElsewhere.push_back("beard");
+    return heldTool;
+}
+
+// The body's turns and poses, with the mouth to match and the tool in the hand.
+barberAnimation& addBarberAnimation(SceneObject& root, const BarberLooks& l, BuiltParts& b, PersonPose& pose,
+                                    SpriteRenderer& heldTool) {
+    auto& anim = root.addComponent<barberAnimation>();
+    anim.anime = &pose;
+    anim.mouth = b.renderers.count("mouth") ? b.renderers["mouth"] : nullptr;
+    anim.happyMouth = l.happyMouth;
+    anim.focusedMouth = l.focusedMouth;
+    anim.handTool = &heldTool;
+    anim.restingTool = l.mainTool;
+    anim.restingToolName = l.mainToolName;
+    anim.toolPictures = l.toolPictures;
+    anim.toolGrips = l.toolGrips;
+    // Between steps the hand holds the barber's own tool, at its grip.
+    anim.holdTool(l.mainToolName);
+    return anim;
+}
+
+}  // namespace
+
+Scene::Template barberTemplate(const SceneData& rig, float worldScale, const std::string& name, int barberId) {
+    BarberLooks looks = readBarberLooks(rig, name);
+    return [looks, worldScale, name, barberId](SceneObject& root) {
+        float s = worldScale * looks.figureScale;
         root.transform.localScale = {s, s, 1};
         auto& group = root.addComponent<SortingGroup>();
         group.sortingLayer = "Default";
         group.orderInLayer = 5;
         group.sortByY = true;
         auto& pose = root.addComponent<PersonPose>();
-        pose.poses = poses;
+        pose.poses = looks.poses;
         pose.managedElsewhere = {"eyes", "eyes_closed", "moustache", "hair_start"};
-        auto [made, renderers] = buildParts(root, parts, pose);
-        for (auto& [part, file] : files)
-            if (renderers.count(part)) renderers[part]->sprite = file;
-        auto set = [&renderers = renderers](const std::string& part, const std::string& file) {
-            if (renderers.count(part)) renderers[part]->sprite = file;
-        };
-        set("shadow", shadow);
-        set("eyes", eyesOpen);
-        set("eyes_closed", eyesClosed);
-        set("mouth", happy);
-        set("tool", secondTool);
-        // The main tool's picture hangs under the hand's pivot, where each tool's grip puts it;
-        // the pose moves the hand and leaves the grip alone.
-        SceneObject& held = root.scene().createObject("held_tool", made.at("tool_back"));
-        auto& heldTool = held.addComponent<SpriteRenderer>();
-        heldTool.pivot = {0.5f, 0.5f};
-        heldTool.orderInLayer = heldToolOrder;
-        heldTool.pixelsPerUnit = 100;
-        for (const char* unused : {"moustache", "mood_icon", "brows", "cape", "legs_sit", "legs_sit_barber", "eyes_closed"})
-            if (made.count(unused)) made[unused]->setActive(false);
-        if (!files.count("beard") && made.count("beard")) made["beard"]->setActive(false);
-        pose.managedElsewhere.push_back("mood_icon");
-        pose.managedElsewhere.push_back("brows");
-        if (!files.count("beard")) pose.managedElsewhere.push_back("beard");
+        BuiltParts built = buildParts(root, looks.parts, pose);
+        SpriteRenderer& heldTool = dressBarber(root, looks, built, pose);
         auto& character = root.addComponent<BarberChar>();
         character.BarberName = name;
         character.Barber_id = barberId;
         character.nameKeys();
-        auto& anim = root.addComponent<barberAnimation>();
-        anim.anime = &pose;
-        anim.mouth = renderers.count("mouth") ? renderers["mouth"] : nullptr;
-        anim.happyMouth = happy;
-        anim.focusedMouth = focused;
-        anim.handTool = &heldTool;
-        anim.restingTool = mainTool;
-        anim.restingToolName = mainToolName;
-        anim.toolPictures = toolPictures;
-        anim.toolGrips = toolGrips;
-        // Between steps the hand holds the barber's own tool, at its grip.
-        anim.holdTool(mainToolName);
-        character.char_Anime = &anim;
+        character.char_Anime = &addBarberAnimation(root, looks, built, pose, heldTool);
         character.SG = &group;
         auto& blink = root.addComponent<barberChar_Blink>();
-        blink.eyesOpen = made.count("eyes") ? made["eyes"] : nullptr;
-        blink.eyesClosed = made.count("eyes_closed") ? made["eyes_closed"] : nullptr;
+        blink.eyesOpen = built.made.count("eyes") ? built.made["eyes"] : nullptr;
+        blink.eyesClosed = built.made.count("eyes_closed") ? built.made["eyes_closed"] : nullptr;
         pose.play("barber_idle");
     };
 }
