@@ -42,7 +42,9 @@ int listId(int index) {
 }  // namespace
 
 void HairStyleCata::StartUP() {
-    CatalogSlots = Engine::get().settings().getInt(SaveCatalogSlots);
+    // A game always has its first slot open: a count missing from the file (read as 0) or
+    // edited below 1 left every slot locked and none on sale, for good.
+    CatalogSlots = std::clamp(Engine::get().settings().getInt(SaveCatalogSlots), 1, MaxCatSlots);
     for (CataSlotBTN* b : Slot_BTN)
         if (b) b->StartUP();
     for (int k = 1; k <= kSlots; ++k) {

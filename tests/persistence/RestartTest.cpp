@@ -17,6 +17,7 @@
 #include "platform/ScenarioRunner.h"
 #include "scenes/ShopScene.h"
 #include "shop/BarberChairManager.h"
+#include "shop/HairStyleCata.h"
 
 using namespace tw;
 namespace fs = std::filesystem;
@@ -166,4 +167,28 @@ TEST(Restart, ABarberWhoseMarkerIsLostKeepsHisLevelAndSkills) {
     GameRun again(dir.path);
     EXPECT_EQ(arthur().currentLvL, 3);
     EXPECT_EQ(arthur().cuttingEdgeLVL, 2);
+}
+
+// A slot count lost from the file or edited below one locked every catalogue slot, and with
+// none open the next one was never offered: the catalogue stayed shut for the rest of the game.
+TEST(Restart, TheCatalogueKeepsItsFirstSlotWhateverCountTheFileHolds) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int count;
+        int open;
+    };
+    for (const Case c : {Case{"missing", false, 0, 1}, Case{"zero", true, 0, 1}, Case{"negative", true, -4, 1},
+                         Case{"three", true, 3, 3}, Case{"too many", true, 99, 8}}) {
+        SCOPED_TRACE(c.name);
+        Folder dir;
+        {
+            auto store = openSqliteSettingsStore((dir.path / "settings.db").string(), [](const std::string&) {});
+            store->setInt("isNewGame", 1);
+            if (c.stored) store->setInt("SaveCatalogSlots", c.count);
+        }
+        GameRun run(dir.path);
+        run.script("wait 0.1\n");
+        EXPECT_EQ(HairStyleCata::GET->CatalogSlots, c.open);
+    }
 }
