@@ -2,7 +2,7 @@
 # folders listed before it; including a folder listed after it is a backward include. Each
 # folder is its own library, linked to the layers below it, and the build stops when a source
 # file includes a later layer without being named in GAME_BACKWARD_INCLUDES.
-set(GAME_LAYERS ads_social audio persistence shop ui_motion frontend daycycle barbers customers scenes)
+set(GAME_LAYERS ads_social audio persistence ui_motion frontend shop daycycle barbers customers scenes)
 
 # The backward includes the game's rules need, each with the reason it has to go up.
 set(GAME_BACKWARD_INCLUDES
@@ -39,29 +39,17 @@ set(GAME_BACKWARD_INCLUDES
   # A new game leaves only the first chairs, and stores that.
   "persistence/SaveGame.cpp -> shop/BarberChairManager.h"
   "persistence/SaveGame.cpp -> shop/WaitChair.h"
-  # A chair's card is priced by the player's level, paid from the wallet and labelled in the
-  # player's language; a bought waiting chair is free for customers at once.
+  # A chair's card is priced by the player's level and paid from the wallet; a bought waiting
+  # chair is free for customers at once.
   "shop/BarberChair.cpp -> daycycle/ZAR.h"
   "shop/BarberChair.cpp -> daycycle/playerLVL.h"
-  "shop/BarberChair.cpp -> frontend/setLanguage.h"
   "shop/WaitChair.cpp -> daycycle/ZAR.h"
   "shop/WaitChair.cpp -> daycycle/playerLVL.h"
-  "shop/WaitChair.cpp -> frontend/setLanguage.h"
   "shop/WaitChair.cpp -> customers/CustomerSpwner.h"
-  # A buy button pulses and bursts coins with the interface's own animations.
-  "shop/BuyButton.cpp -> ui_motion/ChangeAnimState.h"
-  "shop/BuyButton.cpp -> ui_motion/UIParticleBurst.h"
-  # The upgrade view and its shop panel exist only between days, under the day's blur, next
-  # to the barber buttons and the exit button, with captions in the player's language.
+  # The upgrade view and its shop panel exist only between days, under the day's blur.
   "shop/UpgradeShop.cpp -> daycycle/GameManager.h"
-  "shop/UpgradeShop.cpp -> frontend/setLanguage.h"
-  "shop/UpgradeShop.cpp -> ui_motion/GUITween.h"
   "shop/ShopPanel.cpp -> daycycle/GameEvents.h"
   "shop/ShopPanel.cpp -> daycycle/GameManager.h"
-  "shop/ShopPanel.cpp -> frontend/setLanguage.h"
-  "shop/ShopPanel.cpp -> ui_motion/GUITween.h"
-  "shop/ShopPanel.cpp -> ui_motion/barberButtonsPanel.h"
-  "shop/ShopPanel.cpp -> ui_motion/sideButtonsMove.h"
   # A new game also resets the hairstyles and the catalogue, the tool levels and the
   # decorations, and the equipped floor and walls.
   "persistence/newgame.cpp -> shop/HairStyleCata.h"
@@ -79,30 +67,14 @@ set(GAME_BACKWARD_INCLUDES
   "shop/CataSlotBTN.cpp -> barbers/HairCuts.h"
   "shop/HairStyleCata.cpp -> barbers/HairCuts.h"
   # Hairstyles, slots, tools and decorations are bought from the wallet once the player's level
-  # allows, and their cards are labelled in the player's language.
+  # allows.
   "shop/HairStyle.cpp -> daycycle/ZAR.h"
   "shop/HairStyle.cpp -> daycycle/playerLVL.h"
-  "shop/HairStyle.cpp -> frontend/setLanguage.h"
   "shop/HairStyleCata.cpp -> daycycle/ZAR.h"
   "shop/HairStyleCata.cpp -> daycycle/playerLVL.h"
-  "shop/HairStyleCata.cpp -> frontend/setLanguage.h"
   "shop/Tool_Shop.cpp -> daycycle/ZAR.h"
   "shop/Tool_Shop.cpp -> daycycle/playerLVL.h"
-  "shop/Tool_Shop.cpp -> frontend/setLanguage.h"
   "shop/shopItem.cpp -> daycycle/ZAR.h"
-  "shop/shopItem.cpp -> frontend/setLanguage.h"
-  "shop/AdRandomHairStyle.cpp -> frontend/setLanguage.h"
-  "shop/CataHairStyleBTN.cpp -> frontend/setLanguage.h"
-  "shop/HairStyle_achiev.cpp -> frontend/setLanguage.h"
-  # Their buy buttons pulse, burst coins and tint their text with the interface's own
-  # animations and palette.
-  "shop/HairStyle.cpp -> ui_motion/ChangeAnimState.h"
-  "shop/HairStyle.cpp -> ui_motion/UIParticleBurst.h"
-  "shop/HairStyleCata.cpp -> ui_motion/UIParticleBurst.h"
-  "shop/Tool_Shop.cpp -> ui_motion/ChangeAnimState.h"
-  "shop/Tool_Shop.cpp -> ui_motion/UIParticleBurst.h"
-  "shop/Tool_Shop.cpp -> ui_motion/TWcolors.h"
-  "shop/shopItem.cpp -> ui_motion/UIParticleBurst.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
   # A station's pulse rests while the station has nothing to ask of the player.
@@ -120,6 +92,9 @@ set(GAME_BACKWARD_INCLUDES
   "frontend/MainMenu.cpp -> daycycle/PlayerDays.h"
   "frontend/MainMenu.cpp -> daycycle/ZAR.h"
   "frontend/MainMenu.cpp -> daycycle/doorSignRotate.h"
+  "frontend/MainMenu.cpp -> shop/BarberChairManager.h"
+  # Between days the menu leads to the upgrade view, whose buttons rest while a menu tab covers it.
+  "frontend/MainMenu.cpp -> shop/UpgradeShop.h"
   # The camera drifts behind the menu only while the shop is on the main menu.
   "frontend/MainMenuCamMove.cpp -> daycycle/GameManager.h"
   # A confirmed reset sets the barbers back to level 1 and takes them off their stations.
