@@ -23,6 +23,8 @@ SceneObject::SceneObject(Scene& scene, std::string n)
 SceneObject::~SceneObject() {
     if (auto* e = Engine::tryGet()) e->tweens().cancelAll(*this);
     // Components go first (in reverse), while the object is still whole.
+    dying_ = true;
+    lookups_.clear();
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -138,6 +140,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    lookups_.clear();
     scene_->registerComponent(raw);
     if (activeInHierarchy()) {
         raw->awoken_ = true;

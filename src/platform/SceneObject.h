@@ -3,6 +3,7 @@
 // components that give it behaviour. Owned by its scene; everything else holds plain pointers.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -59,9 +60,17 @@ public:
 
     template <class T>
     T* getComponent() const {
+        // Asked every frame by much of the game (and up every parent chain by each sprite), so
+        // each answer, found or not, is kept until a component is added.
+        const std::type_info* key = &typeid(T);
+        if (!dying_)
+            for (const Lookup& l : lookups_)
+                if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        if (!dying_) lookups_.push_back({key, static_cast<void*>(found)});
+        return found;
     }
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
@@ -92,6 +101,13 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What getComponent has answered, by the type asked for.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    bool dying_ = false;  // components going one by one: answers are not kept
 };
 
 }  // namespace tw
