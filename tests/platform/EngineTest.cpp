@@ -94,6 +94,43 @@ TEST(Lifecycle, ObjectsMarkedToSurviveAreKeptAcrossASceneChange) {
     EXPECT_EQ(t.engine.scene().find("dropped"), nullptr);
 }
 
+namespace {
+// On its way out, asks its object for a component, as a destructor that tidies up may.
+struct AsksOnItsWayOut : Component {
+    Graphic** seen;
+    explicit AsksOnItsWayOut(Graphic** s) : seen(s) {}
+    ~AsksOnItsWayOut() override { *seen = object().getComponent<Graphic>(); }
+};
+}  // namespace
+
+// Lookups are answered from what the object remembers, so the answers must follow what it
+// holds: a component added later is found, base classes find the derived one, an object
+// without one answers none however often asked, and one going away never answers with a
+// component already gone.
+TEST(Lifecycle, ComponentLookupsFollowWhatTheObjectHolds) {
+    TestEngine t;
+    Graphic* seenOnTheWayOut = reinterpret_cast<Graphic*>(1);
+    t.build([&](Scene& s) {
+        auto& o = s.createObject("o");
+        EXPECT_EQ(o.getComponent<UIImage>(), nullptr);
+        EXPECT_EQ(o.getComponent<Graphic>(), nullptr);
+        auto& asker = o.addComponent<AsksOnItsWayOut>(&seenOnTheWayOut);
+        (void)asker;
+        auto& img = o.addComponent<UIImage>();
+        EXPECT_EQ(o.getComponent<UIImage>(), &img) << "added after a lookup found none";
+        EXPECT_EQ(o.getComponent<Graphic>(), &img) << "found by its base class";
+        EXPECT_EQ(o.getComponent<Component>(), static_cast<Component*>(&asker)) << "the first of them";
+        auto& child = s.createObject("child", &o);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(child.getComponent<UIImage>(), nullptr);
+        EXPECT_EQ(child.getComponentInParent<UIImage>(), &img);
+        auto& own = child.addComponent<UIImage>();
+        EXPECT_EQ(child.getComponentInParent<UIImage>(), &own) << "its own, once it has one";
+    });
+    t.engine.scene().destroy(*t.engine.scene().find("o"));
+    t.frames(1);
+    EXPECT_EQ(seenOnTheWayOut, nullptr) << "components go last first: the picture had gone";
+}
+
 TEST(Routines, AWaitOfTenSecondsStandsStillWhileTimeIsPaused) {
     TestEngine t;
     Waiter* w = nullptr;
