@@ -2,24 +2,14 @@
 # folders listed before it; including a folder listed after it is a backward include. Each
 # folder is its own library, linked to the layers below it, and the build stops when a source
 # file includes a later layer without being named in GAME_BACKWARD_INCLUDES.
-set(GAME_LAYERS ads_social audio persistence ui_motion frontend shop daycycle barbers customers scenes)
+set(GAME_LAYERS audio persistence ui_motion frontend daycycle ads_social shop barbers customers scenes)
 
 # The backward includes the game's rules need, each with the reason it has to go up.
 set(GAME_BACKWARD_INCLUDES
-  # A watched advertisement pays its reward: the day's income again, a step of the hairstyle
-  # reward box, or a barber's respec or experience boost.
-  "ads_social/AdsManager.cpp -> daycycle/GameManager.h"
+  # A watched advertisement pays its reward: a step of the hairstyle reward box, or a barber's
+  # respec or experience boost.
   "ads_social/AdsManager.cpp -> shop/AdRandomHairStyle.h"
   "ads_social/AdsManager.cpp -> barbers/BarberEvents.h"
-  # Our own advertisements, the review panel and the share panel speak the player's language
-  # and click like every other panel; the review is offered as a good day's report closes.
-  "ads_social/HouseAdView.cpp -> frontend/setLanguage.h"
-  "ads_social/reviewUS.cpp -> frontend/setLanguage.h"
-  "ads_social/reviewUS.cpp -> audio/SoundEffectsManager.h"
-  "ads_social/reviewUS.cpp -> daycycle/GameManager.h"
-  "ads_social/reviewUS.cpp -> daycycle/PlayerDays.h"
-  "ads_social/shareButton.cpp -> frontend/setLanguage.h"
-  "ads_social/shareButton.cpp -> audio/SoundEffectsManager.h"
   # Loading a saved game restores the day's progress and returns to the menu.
   "persistence/SaveGame.cpp -> daycycle/GameDifficulty.h"
   "persistence/SaveGame.cpp -> daycycle/GameManager.h"
@@ -39,17 +29,8 @@ set(GAME_BACKWARD_INCLUDES
   # A new game leaves only the first chairs, and stores that.
   "persistence/SaveGame.cpp -> shop/BarberChairManager.h"
   "persistence/SaveGame.cpp -> shop/WaitChair.h"
-  # A chair's card is priced by the player's level and paid from the wallet; a bought waiting
-  # chair is free for customers at once.
-  "shop/BarberChair.cpp -> daycycle/ZAR.h"
-  "shop/BarberChair.cpp -> daycycle/playerLVL.h"
-  "shop/WaitChair.cpp -> daycycle/ZAR.h"
-  "shop/WaitChair.cpp -> daycycle/playerLVL.h"
+  # A bought waiting chair is free for customers at once.
   "shop/WaitChair.cpp -> customers/CustomerSpwner.h"
-  # The upgrade view and its shop panel exist only between days, under the day's blur.
-  "shop/UpgradeShop.cpp -> daycycle/GameManager.h"
-  "shop/ShopPanel.cpp -> daycycle/GameEvents.h"
-  "shop/ShopPanel.cpp -> daycycle/GameManager.h"
   # A new game also resets the hairstyles and the catalogue, the tool levels and the
   # decorations, and the equipped floor and walls.
   "persistence/newgame.cpp -> shop/HairStyleCata.h"
@@ -66,15 +47,6 @@ set(GAME_BACKWARD_INCLUDES
   "shop/AdRandomHairStyle.cpp -> barbers/HairCuts.h"
   "shop/CataSlotBTN.cpp -> barbers/HairCuts.h"
   "shop/HairStyleCata.cpp -> barbers/HairCuts.h"
-  # Hairstyles, slots, tools and decorations are bought from the wallet once the player's level
-  # allows.
-  "shop/HairStyle.cpp -> daycycle/ZAR.h"
-  "shop/HairStyle.cpp -> daycycle/playerLVL.h"
-  "shop/HairStyleCata.cpp -> daycycle/ZAR.h"
-  "shop/HairStyleCata.cpp -> daycycle/playerLVL.h"
-  "shop/Tool_Shop.cpp -> daycycle/ZAR.h"
-  "shop/Tool_Shop.cpp -> daycycle/playerLVL.h"
-  "shop/shopItem.cpp -> daycycle/ZAR.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
   # A station's pulse rests while the station has nothing to ask of the player.
@@ -97,10 +69,17 @@ set(GAME_BACKWARD_INCLUDES
   "frontend/MainMenu.cpp -> shop/UpgradeShop.h"
   # The camera drifts behind the menu only while the shop is on the main menu.
   "frontend/MainMenuCamMove.cpp -> daycycle/GameManager.h"
+  # The age the player gives makes the advertisements child-directed or not, and the intro
+  # starts them once it is answered.
+  "frontend/Agreements.cpp -> ads_social/AdsManager.h"
+  "frontend/LogoAnimator.cpp -> ads_social/AdsManager.h"
   # A confirmed reset sets the barbers back to level 1 and takes them off their stations.
   "frontend/resetGamePanel.cpp -> barbers/BarberEvents.h"
   "frontend/resetGamePanel.cpp -> daycycle/GameEvents.h"
-  # Closing the shop resets the stations and stops the spawner, in the day's order.
+  # Closing the shop resets the stations and stops the spawner, in the day's order; the day's
+  # report offers its income again for an advertisement.
+  "daycycle/GameManager.cpp -> ads_social/AdsManager.h"
+  "daycycle/GameManager.cpp -> shop/BarberChairManager.h"
   "daycycle/GameManager.cpp -> barbers/Barber.h"
   "daycycle/GameManager.cpp -> barbers/CameraZoom.h"
   "daycycle/GameManager.cpp -> customers/CustomerSpwner.h"
