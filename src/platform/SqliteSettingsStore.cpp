@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -165,10 +166,25 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
     return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
+// The number a text spells out whole (spaces around it allowed), if any: a value edited in by
+// hand as '5000' is stored by SQLite as text, and meant as the number.
+std::optional<double> numberInText(const std::string& text) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (b < e && (*b == ' ' || *b == '\t')) ++b;
+    while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+    if (b < e && *b == '+') ++b;
+    double value = 0;
+    auto [end, ec] = std::from_chars(b, e, value);
+    if (b == e || ec != std::errc() || end != e || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 // Copies one stored row into the mirror. A number is read whichever way it was stored: a whole
 // number in a decimal key (or the reverse) keeps its value, and a whole number beyond the int
-// range is held at its edge, for its owner to bring into range. Text in a number's key is kept
-// as text, so that reading it gives the default and says so. Rows of an unknown kind are
+// range is held at its edge, for its owner to bring into range. Text that spells a number reads
+// as that number; other text in a number's key is kept as text, so that reading it gives the
+// default and says so. Rows of an unknown kind are
 // skipped and stay in the file untouched until the game writes that key again.
 void loadRow(sqlite3_stmt* row, SettingsStore& mirror) {
     if (sqlite3_column_type(row, 0) == SQLITE_NULL) return;
@@ -176,6 +192,16 @@ void loadRow(sqlite3_stmt* row, SettingsStore& mirror) {
     const int valueType = sqlite3_column_type(row, 2);
     const auto kind = static_cast<Kind>(sqlite3_column_int(row, 1));
     if (kind != Kind::Int && kind != Kind::Float && kind != Kind::String) return;
+    if (kind != Kind::String && valueType == SQLITE_TEXT) {
+        if (std::optional<double> n = numberInText(columnText(row, 2))) {
+            if (kind == Kind::Int && *n == std::trunc(*n))
+                mirror.setInt(key, static_cast<int>(std::clamp<double>(*n, std::numeric_limits<int>::min(),
+                                                                       std::numeric_limits<int>::max())));
+            else if (std::isfinite(static_cast<float>(*n)))
+                mirror.setFloat(key, static_cast<float>(*n));
+            return;
+        }
+    }
     if (kind != Kind::String || valueType == SQLITE_TEXT || valueType == SQLITE_BLOB) {
         switch (valueType) {
             case SQLITE_INTEGER: {

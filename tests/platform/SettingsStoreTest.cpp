@@ -443,7 +443,10 @@ TEST(SqliteSettingsStore, NumbersReadWhicheverWayTheyWereStored) {
     rawSql(file,
            "INSERT OR REPLACE INTO settings(key, kind, value) VALUES"
            "('SaveTotalZar', 1, 250), ('asInt', 0, 250), ('day', 0, 12.6), ('huge', 0, 9000000000000),"
-           "('tiny', 0, -9000000000000), ('xp', 1, 1000000000000), ('text', 1, 'abc'), ('blob', 0, x'00ff')");
+           "('tiny', 0, -9000000000000), ('xp', 1, 1000000000000), ('text', 1, 'abc'), ('blob', 0, x'00ff'),"
+           // Typed in by hand with quotes, which SQLite keeps as text.
+           "('quotedZar', 1, '5000'), ('quotedDay', 0, ' 12 '), ('quotedHalf', 0, '12.6'), ('quotedXp', 1, '-2.5'),"
+           "('inf', 1, 'inf'), ('half', 0, '12 days')");
     std::vector<std::string> lines;
     tw::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
     tw::setLogQuiet(true);
@@ -455,16 +458,24 @@ TEST(SqliteSettingsStore, NumbersReadWhicheverWayTheyWereStored) {
     EXPECT_EQ(store->getInt("huge"), INT_MAX);
     EXPECT_EQ(store->getInt("tiny"), INT_MIN);
     EXPECT_EQ(store->getFloat("xp"), 1.0e12f);
+    EXPECT_EQ(store->getFloat("quotedZar"), 5000.0f);
+    EXPECT_EQ(store->getInt("quotedDay"), 12);
+    EXPECT_EQ(store->getInt("quotedHalf"), 13);
+    EXPECT_EQ(store->getFloat("quotedXp"), -2.5f);
     EXPECT_TRUE(lines.empty()) << joined(lines);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(store->getFloat("text"), 0.0f);
         EXPECT_EQ(store->getInt("blob"), 0);
+        EXPECT_EQ(store->getFloat("inf"), 0.0f);
+        EXPECT_EQ(store->getInt("half"), 0);
     }
     tw::setLogSink({});
     tw::setLogQuiet(false);
-    ASSERT_EQ(lines.size(), 2u) << joined(lines);  // once per key, though read three times
+    ASSERT_EQ(lines.size(), 4u) << joined(lines);  // once per key, though read three times
     EXPECT_TRUE(contains(lines[0], "'text'")) << lines[0];
     EXPECT_TRUE(contains(lines[1], "'blob'")) << lines[1];
+    EXPECT_TRUE(contains(lines[2], "'inf'")) << lines[2];
+    EXPECT_TRUE(contains(lines[3], "'half'")) << lines[3];
 }
 
 TEST(SqliteSettingsStore, CreatesMissingFoldersQuietly) {
