@@ -42,6 +42,8 @@ void GameDifficulty::UpdateUI() {
         if (gm && gm->gameMode_LeftBTN_obj) gm->gameMode_LeftBTN_obj->setActive(false);
     }
     if (labelRect) labelRect->setAnchoredPosition({gameMode == 1 ? labelShift : -labelShift, 0});
+    // The name reads beside its arrow, whichever side that is.
+    if (GameMode_txt_TMP && labelRect) GameMode_txt_TMP->hAlign = gameMode == 1 ? HAlign::Left : HAlign::Right;
 }
 
 void GameDifficulty::refuse() {
