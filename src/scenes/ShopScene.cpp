@@ -26,6 +26,7 @@ void buildShopScene(Scene& scene) {
     buildHelp(b);
     buildShopPanel(b);
     buildShopPages(b);
+    buildCatalogue(b);
     buildReport(b);
     buildBarberMenu(b);
     buildDialogs(b);

@@ -23,7 +23,8 @@ void buildUpgradeHud(ShopBuild& b);     // the upgrade view: its HUD, shop and e
 void buildMainMenu(ShopBuild& b);       // blur overlay, main menu tab
 void buildHelp(ShopBuild& b);           // the help panel and its button on the main menu tab
 void buildShopPanel(ShopBuild& b);      // the shop panel, its tabs and pages, the chairs page
-void buildShopPages(ShopBuild& b);      // hairstyle, tool and decoration cards, catalogue panel
+void buildShopPages(ShopBuild& b);      // hairstyle, tool and decoration cards, achievement tiles
+void buildCatalogue(ShopBuild& b);      // the hairstyle catalogue panel over the shop panel
 void buildReport(ShopBuild& b);         // end-of-day report and the double-income offer
 void buildBarberMenu(ShopBuild& b);     // a barber's portrait, numbers and skills
 void buildDialogs(ShopBuild& b);        // pause panel and the abandon-day warning

@@ -1,15 +1,11 @@
-// The cards of the shop panel's hairstyle, tool and decoration pages, the reward box, the
-// achievement tiles and the hairstyle catalogue panel that slides in over the shop panel.
-// The items themselves were made by buildShopItems and buildCuttingMenu; this wires their cards.
-#include <cmath>
-
+// The cards of the shop panel's hairstyle, tool and decoration pages, the reward box and the
+// achievement tiles. The items themselves were made by buildShopItems and buildCuttingMenu;
+// this wires their cards.
 #include "barbers/HairCuts.h"
-#include "ui_motion/TWcolors.h"
 #include "barbers/Tool.h"
 #include "barbers/tools.h"
 #include "frontend/setLanguage.h"
 #include "persistence/StoredKeys.h"
-#include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
@@ -19,12 +15,10 @@
 #include "scenes/UiFactory.h"
 #include "scenes/build/ShopBuild.h"
 #include "scenes/build/ShopBuilders.h"
-#include "scenes/WaitingSlotRing.h"
 #include "scenes/build/ShopCards.h"
+#include "scenes/build/ShopPageParts.h"
 #include "shop/AdRandomHairStyle.h"
 #include "shop/BuyButton.h"
-#include "shop/CataHairStyleBTN.h"
-#include "shop/CataSlotBTN.h"
 #include "shop/HairStyle.h"
 #include "shop/HairStyleCata.h"
 #include "shop/HairStyle_achiev.h"
@@ -33,62 +27,9 @@
 #include "shop/whichShop.h"
 #include "shop/shopItem.h"
 #include "shop/shopManager.h"
-#include "ui_motion/ChangeAnimState.h"
-#include "ui_motion/UIParticleBurst.h"
 
 namespace tw {
 namespace {
-
-UIImage& picture(SceneObject& o, const std::string& sprite) {
-    auto& img = ui::image(o, sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
-// The parts' places and looks (data/layout.json).
-SceneData partsLayout(const ShopBuild& b) { return b.layout.at("shopPages"); }
-
-// A button that pulses with "play" and rests with "idle".
-Animator& triggeredPulse(SceneObject& button, const SceneData& L) {
-    SceneData pulse = L.at("Pulse");
-    float period = pulse.number("seconds"), amount = pulse.number("scale");
-    auto& anim = button.addComponent<Animator>();
-    anim.addState("IdleButton", {1, true, [](SceneObject& o, float) { o.transform.localScale = {1, 1, 1}; }, "", false});
-    anim.addState("ScalingLoopButton", {period, true, [amount](SceneObject& o, float t) {
-                                            float k = 1 + amount * std::sin(t * 6.2831853f);
-                                            o.transform.localScale = {k, k, 1};
-                                        }, "", false});
-    anim.addTransition("IdleButton", "play", "ScalingLoopButton");
-    anim.addTransition("ScalingLoopButton", "idle", "IdleButton");
-    anim.play("IdleButton");
-    return anim;
-}
-
-// Arrows and a page line under (or beside) a pager's cards.
-CardPager& pagerControls(SceneObject& parent, const std::string& name, const SceneData& at, const SceneData& L,
-                         const std::string& address) {
-    float halfWidth = at.number("halfWidth");
-    SceneObject& box = ui::rect(parent, name, kTopLeft, at.at("position").vec2(), {halfWidth * 2, L.at("Pager").number("height")});
-    auto& pager = box.addComponent<CardPager>();
-    auto prev = ui::iconButton(box, "Previous", L.at("Pager/Previous"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
-    prev.button->bind(&pager, &CardPager::BTN_Previous, buttonAddress("CardPager", address, "BTN_Previous"));
-    auto next = ui::iconButton(box, "Next", L.at("Pager/Next"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_right.svg");
-    next.button->bind(&pager, &CardPager::BTN_Next, buttonAddress("CardPager", address, "BTN_Next"));
-    pager.previous = prev.button;
-    pager.next = next.button;
-    if (at.at("pageText").boolean()) {
-        SceneObject& line = ui::rect(box, "Page", L.at("Pager/Page"));
-        pager.pageText = &ui::label(line, "1/1", L.at("Pager/Page"));
-    }
-    return pager;
-}
-
-Vec2 slotOf(const SceneData& grid, int index) {
-    int columns = grid.at("columns").integer();
-    Vec2 origin = grid.at("origin").vec2(), spacing = grid.at("spacing").vec2();
-    return {origin.x + spacing.x * static_cast<float>(index % columns), origin.y + spacing.y * static_cast<float>(index / columns)};
-}
 
 // ---- hairstyles page ----
 
@@ -111,7 +52,7 @@ void buildHairStyleCard(ShopBuild& b, SceneObject& content, HairStyle& s, Vec2 p
     s.coinEffect_efx = buy.coinEffect_efx;
     s.coinEfx_pos = buy.coinEfx_pos;
     SceneObject& pic = ui::fullScreen(*card.picture, "HairStyle_icon_img");
-    s.HairStyle_icon_img = &picture(pic, s.smallHair_spr);
+    s.HairStyle_icon_img = &pagePicture(pic, s.smallHair_spr);
     card.level->text = std::to_string(s.HairCutCost) + " /PC";  // what one such haircut pays
 }
 
@@ -126,7 +67,7 @@ void buildRewardBox(ShopBuild& b, SceneObject& content, const SceneData& at) {
     box->header_txt = &ui::label(head, "", L.at("RewardBox/header_txt"));
     box->header_txt->minFontSize = ui::kTextFloor;
     SceneObject& icon = ui::rect(panel, "Icon", L.at("RewardBox/Icon"));
-    picture(icon, "sprites/ui/icon_star.svg");
+    pagePicture(icon, "sprites/ui/icon_star.svg");
     SceneObject& amount = ui::rect(panel, "Amount_txt", L.at("RewardBox/Amount_txt"), size);
     box->Amount_txt = &ui::label(amount, "", L.at("RewardBox/Amount_txt"));
     box->Amount_txt->minFontSize = ui::kTextFloor;
@@ -166,11 +107,11 @@ void buildCatalogueButton(SceneObject& content, const SceneData& at, const Scene
         SceneObject& slot = ui::rect(o, "Slot" + std::to_string(i + 1), slotAt.at("anchor").vec2(),
                                      {captionWidth + step * static_cast<float>(i) + (step - badge) / 2, slotAt.number("y")},
                                      {badge, badge}, slotAt.at("pivot").vec2());
-        picture(slot, "sprites/ui/button_round.svg");
+        pagePicture(slot, "sprites/ui/button_round.svg");
         SceneObject& style = ui::rect(slot, "Style", L.at("CatalogueButton/Style"), {badge, badge});
-        glance.styles[static_cast<size_t>(i)] = &picture(style, "");
+        glance.styles[static_cast<size_t>(i)] = &pagePicture(style, "");
         SceneObject& lock = ui::rect(slot, "Locked", lockAt.at("anchor").vec2(), lockAt.at("pos").vec2(), {lockSize, lockSize});
-        picture(lock, "sprites/ui/icon_lock.svg");
+        pagePicture(lock, "sprites/ui/icon_lock.svg");
         glance.locks[static_cast<size_t>(i)] = &lock;
     }
 }
@@ -195,7 +136,7 @@ void buildAchievementTiles(ShopBuild& b, const SceneData& list) {
         ach.HairStyle_shop_sprite = style ? style->smallHair_spr : "";
         ach.HairCutCost = style ? style->HairCutCost : 0;
         SceneObject& pic = ui::rect(tile, "Picture", L.at("Achievements/Picture"));
-        picture(pic, ach.HairStyle_shop_sprite);
+        pagePicture(pic, ach.HairStyle_shop_sprite);
         SceneObject& name = ui::rect(tile, "Name", L.at("Achievements/Name"));
         auto& nameLabel = ui::label(name, style ? style->displayName : "", L.at("Achievements/Name"));
         nameLabel.hAlign = HAlign::Left;
@@ -269,7 +210,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
         shop->Locked_icon = buy.Locked_icon;
         shop->goldCoin_icon = buy.hairStyle_icon;
         SceneObject& done = ui::rect(*buy.button, "Unlocked_icon", L.at("ToolCard/Unlocked_icon"));
-        picture(done, "sprites/ui/icon_check.svg");
+        pagePicture(done, "sprites/ui/icon_check.svg");
         done.setActive(false);
         shop->Unlocked_icon = &done;
         shop->Tool_UpgradeLVL_TMP = card.level;
@@ -279,7 +220,7 @@ void buildToolsPage(ShopBuild& b, SceneObject& content, const SceneData& layout)
             SceneObject& plate = addCardPicture(*card.picture, "item_lvl" + std::to_string(l + 1) + "_obj",
                                                 "sprites/ui/tool_plate_" + std::to_string(l + 1) + ".svg");
             SceneObject& icon = ui::rect(plate, "Tool", L.at("ToolCard/Tool"));
-            picture(icon, t.string("sprite"));
+            pagePicture(icon, t.string("sprite"));
             shop->item_lvl_obj[l] = &plate;
         }
     }
@@ -305,7 +246,7 @@ void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, con
     auto* area = card.picture->getComponent<RectTransform>();
     area->sizeDelta.y += L.at("DecorCard/Picture").number("grow");
     SceneObject& pic = ui::fullScreen(*card.picture, "Picture");
-    picture(pic, cardPicture);
+    pagePicture(pic, cardPicture);
 
     // The equip button sits where the buy button is; one of the two shows.
     Vec2 buySize = ui::sizeOf(*buy.button);
@@ -319,9 +260,9 @@ void buildDecorationCard(ShopBuild& b, SceneObject& content, shopItem& item, con
     button.onClick = [&item] { item.BTN_Pressed(); };
     button.address = address;
     SceneObject& equipIcon = ui::rect(equip, "equipIcon_obj", L.at("DecorCard/equipIcon_obj"));
-    picture(equipIcon, "sprites/ui/icon_roller.svg");
+    pagePicture(equipIcon, "sprites/ui/icon_roller.svg");
     SceneObject& equipedIcon = ui::rect(equip, "equipedIcon_obj", L.at("DecorCard/equipedIcon_obj"));
-    picture(equipedIcon, "sprites/ui/icon_check.svg");
+    pagePicture(equipedIcon, "sprites/ui/icon_check.svg");
     SceneObject& text = ui::rect(equip, "equipText_TMP", L.at("DecorCard/equipText_TMP"), buySize);
     item.equipText_TMP = &ui::label(text, "", L.at("DecorCard/equipText_TMP"));
     item.equipText_TMP->minFontSize = ui::kTextFloor;
@@ -356,156 +297,6 @@ void buildDecorationsPage(ShopBuild& b, SceneObject& content, const SceneData& l
     }
 }
 
-// ---- the catalogue panel ----
-
-void buildSlotButton(SceneObject& parent, CataSlotBTN& slot, Vec2 pos, Vec2 size, const SceneData& L) {
-    SceneObject& o = ui::rect(parent, "Slot" + std::to_string(slot.Slot), kTopLeft, pos, size, {0, 0});
-    auto& bg = ui::image(o, "sprites/ui/button_round.svg");
-    bg.preserveAspect = true;
-    auto& button = o.addComponent<Button>();
-    button.targetGraphic = &bg;
-    button.bind(&slot, &CataSlotBTN::BTN_Pressed, buttonAddress("CataSlotBTN", std::to_string(slot.Slot), "BTN_Pressed"));
-    slot.thisButton = &button;
-    SceneObject& unlocked = ui::fullScreen(o, "UnLocked");
-    SceneObject& style = ui::rect(unlocked, "SlotStyle", L.at("Slot/SlotStyle"), size);
-    slot.SlotStyle = &picture(style, "");
-    SceneObject& number = ui::rect(unlocked, "Number", L.at("Slot/Number"));
-    picture(number, "sprites/ui/button_round_accent.svg");
-    ui::childLabel(number, "Text", std::to_string(slot.Slot), L.at("Slot/Text"));
-    SceneObject& locked = ui::fullScreen(o, "Locked");
-    SceneData padlock = L.at("Slot/Padlock");
-    SceneObject& lock = ui::rect(locked, "Padlock", padlock.at("anchor").vec2(), padlock.at("pos").vec2(),
-                                 size * padlock.number("scale"));
-    picture(lock, "sprites/ui/icon_lock.svg");
-    slot.UnLocked = &unlocked;
-    slot.Locked = &locked;
-}
-
-void buildChoice(SceneObject& parent, HairStyle& style, Vec2 pos, Vec2 size, const SceneData& L) {
-    SceneObject& o = ui::rect(parent, style.displayName, kTopLeft, pos, size, {0, 0});
-    auto& bg = ui::image(o, "sprites/ui/shop_card.svg", ui::kWhite, 40);
-    bg.sliceScale = 0.4f;
-    auto& c = o.addComponent<CataHairStyleBTN>();
-    c.hairStyleData = &style;
-    c.GM = HairStyleCata::GET ? HairStyleCata::GET->GM : nullptr;
-    auto& button = o.addComponent<Button>();
-    button.targetGraphic = &bg;
-    button.bind(&c, &CataHairStyleBTN::BTN_Pressed, buttonAddress("CataHairStyleBTN", std::to_string(style.hairstyle_id), "BTN_Pressed"));
-    c.thisButton = &button;
-    SceneObject& pic = ui::rect(o, "BTN_Sprite", L.at("Choice/BTN_Sprite"), size);
-    c.BTN_Sprite = &picture(pic, style.smallHair_spr);
-    SceneObject& name = ui::rect(o, "BTN_Name_TMP", L.at("Choice/BTN_Name_TMP"), size);
-    c.BTN_Name_TMP = &ui::label(name, "", L.at("Choice/BTN_Name_TMP"));
-    c.BTN_Name_TMP->minFontSize = ui::kTextFloor;
-    c.BTN_Name_TMP->wrap = false;
-    SceneObject& price = ui::rect(o, "BTN_Price_txt", L.at("Choice/BTN_Price_txt"), size);
-    c.BTN_Price_txt = &ui::label(price, "", L.at("Choice/BTN_Price_txt"));
-    c.BTN_Price_txt->minFontSize = ui::kTextFloor;
-    SceneObject& locked = ui::rect(o, "locked", L.at("Choice/locked"));
-    picture(locked, "sprites/ui/icon_lock.svg");
-    SceneObject& unlocked = ui::rect(o, "unlokced", L.at("Choice/unlokced"));
-    picture(unlocked, "sprites/ui/coin_zar.svg");
-    c.locked = &locked;
-    c.unlokced = &unlocked;
-}
-
-// The eight slots, the one waiting for a choice ringed.
-void buildCatalogueSlots(HairStyleCata& cata, SceneObject& panel, const SceneData& slots, const SceneData& L) {
-    Vec2 slotSize = slots.at("size").vec2();
-    auto& ring = panel.addComponent<WaitingSlotRing>();
-    float ringMargin = L.at("Slot/Ring").number("margin");
-    for (int n = 1; n <= HairStyleCata::kSlots; ++n) {
-        CataSlotBTN& slot = *cata.slotButton(n);
-        Vec2 pos = slotOf(slots, n - 1);
-        SceneObject& r = ui::rect(panel, "Ring" + std::to_string(n), kTopLeft, {pos.x - ringMargin, pos.y - ringMargin},
-                                  {slotSize.x + 2 * ringMargin, slotSize.y + 2 * ringMargin}, {0, 0});
-        picture(r, "sprites/ui/button_round_accent.svg");
-        r.setActive(false);
-        ring.rings[static_cast<size_t>(n - 1)] = &r;
-        buildSlotButton(panel, slot, pos, slotSize, L);
-    }
-}
-
-// The box that buys the next slot, with its coins.
-void buildBuySlotBox(HairStyleCata& cata, SceneObject& panel, const SceneData& box, const SceneData& L) {
-    Vec2 boxSize = box.at("size").vec2();
-    SceneObject& buyBox = ui::rect(panel, "BuySlot", kTopLeft, box.at("position").vec2(), boxSize, {0, 0});
-    ui::image(buyBox, "sprites/ui/panel_dark.svg", ui::kWhite, 48).sliceScale = 0.5f;
-    SceneObject& header = ui::rect(buyBox, "Slot_Header_TMP", L.at("BuySlot/Slot_Header_TMP"), boxSize);
-    cata.Slot_Header_TMP = &ui::label(header, "", L.at("BuySlot/Slot_Header_TMP"));
-    cata.Slot_Header_TMP->minFontSize = ui::kTextFloor;
-    cata.Slot_Header_TMP->wrap = false;
-    SceneData buyAt = L.at("BuySlot/Buy_SLot_BTN");
-    ui::Placement buyPlace = ui::placement(buyAt, boxSize);
-    auto buy = ui::textButton(buyBox, "Buy_SLot_BTN", buyPlace.anchor, buyPlace.pos, buyPlace.size, "sprites/ui/button_accent.svg", "",
-                              buyAt.number("font"));
-    buy.button->bind(&cata, &HairStyleCata::BTN_BuySlot, "HairStyleCata.BTN_BuySlot");
-    cata.Buy_SLot_BTN = buy.button;
-    cata.Buy_SLot_Anim = &triggeredPulse(*buy.obj, L);
-    cata.Slot_Amount_TMP = buy.label;  // cream and outlined like every text button's
-    SceneObject& lock = ui::rect(*buy.obj, "Locked_icon", L.at("BuySlot/Locked_icon"));
-    picture(lock, "sprites/ui/icon_lock.svg");
-    SceneObject& coin = ui::rect(*buy.obj, "Gold_icon", L.at("BuySlot/Gold_icon"));
-    picture(coin, "sprites/ui/coin_zar.svg");
-    cata.Locked_icon = &lock;
-    cata.Gold_icon = &coin;
-    SceneObject& burstAt = ui::rect(buyBox, "CoinBurst", kCenter, {0, 0}, {1, 1});
-    auto& burst = burstAt.addComponent<UIParticleBurst>();
-    SceneData coinAt = L.at("BuySlot/Coin");
-    for (int i = 0, count = coinAt.at("count").integer(); i < count; ++i) {
-        SceneObject& piece = ui::rect(burstAt, "Coin", coinAt);
-        picture(piece, "sprites/ui/coin_particle.svg");
-        piece.setActive(false);
-        burst.pieces.push_back(&piece);
-    }
-    cata.coinEffect_efx = &burst;
-    cata.coinEfx_pos = &burstAt;
-}
-
-// The choice list: every hairstyle, a page at a time.
-void buildChoiceList(SceneObject& panel, const SceneData& choices, const SceneData& L) {
-    Vec2 choiceSize = choices.at("size").vec2();
-    int perPage = choices.at("perPage").integer();
-    CardPager& pager = pagerControls(panel, "ChoicePager", choices.at("pager"), L, "Catalogue");
-    if (!HairCuts::GET) return;
-    auto& list = HairCuts::GET->hairstyles;
-    for (size_t i = 0; i < list.size(); ++i) {
-        int k = static_cast<int>(i);
-        if (k % perPage == 0) pager.pages.emplace_back();
-        buildChoice(panel, *list[i], slotOf(choices, k % perPage), choiceSize, L);
-        pager.pages.back().push_back(panel.children().back());
-    }
-}
-
-void buildCataloguePanel(ShopBuild& b, const SceneData& layout) {
-    HairStyleCata* cata = HairStyleCata::GET;
-    UpgradeShop& up = *b.upgradeShop;
-    if (!cata) return;
-    const SceneData L = partsLayout(b);
-    // In the shop panel's frame, so that it slides to the middle of a screen of any width too.
-    SceneObject& parent = b.shopFrame ? *b.shopFrame : *b.canvas;
-    SceneObject& panel = ui::rect(parent, "HairCatalogue_Panel", kLeft, {up.catalogueHiddenX, layout.number("y")},
-                                  layout.at("size").vec2());
-    ui::group(panel);
-    ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48).sliceScale = 0.7f;
-    up.HairCatalogue_Panel_obj = &panel;
-    Vec2 size = layout.at("size").vec2();
-    SceneObject& head = ui::rect(panel, "Cata_Header_txt", L.at("Catalogue/Cata_Header_txt"), size);
-    cata->Cata_Header_txt = &ui::label(head, "", L.at("Catalogue/Cata_Header_txt"));
-    cata->Cata_Header_txt->minFontSize = ui::kTextFloor;
-    cata->Cata_Header_txt->wrap = false;
-    SceneObject& sub = ui::rect(panel, "Cata_SubHeader_txt", L.at("Catalogue/Cata_SubHeader_txt"), size);
-    cata->Cata_SubHeader_txt = &ui::label(sub, "", L.at("Catalogue/Cata_SubHeader_txt"));
-    cata->Cata_SubHeader_txt->minFontSize = ui::kTextFloor;
-    auto exit = ui::iconButton(panel, "Exit", L.at("Catalogue/Exit"), "sprites/ui/button_round.svg", "sprites/ui/icon_close.svg");
-    exit.button->bind(cata, &HairStyleCata::BTN_ExitCata, "HairStyleCata.BTN_ExitCata");
-
-    buildCatalogueSlots(*cata, panel, layout.at("slots"), L);
-    buildBuySlotBox(*cata, panel, layout.at("buySlot"), L);
-    buildChoiceList(panel, layout.at("choices"), L);
-    panel.setActive(false);
-}
-
 }  // namespace
 
 void buildShopPages(ShopBuild& b) {
@@ -515,7 +306,6 @@ void buildShopPages(ShopBuild& b) {
     buildHairStylesPage(b, *b.shopPages[static_cast<size_t>(whichShop::HairStyles)], layout.at("hairstyles"));
     buildToolsPage(b, *b.shopPages[static_cast<size_t>(whichShop::Tools)], layout.at("tools"));
     buildAchievementTiles(b, layout.at("achievements"));
-    buildCataloguePanel(b, layout.at("catalogue"));
 }
 
 }  // namespace tw
