@@ -27,6 +27,7 @@ public:
     // Sets up the station's next automatic step.
     void AutoCutter(Barber& barber, tools* toolsData);
 
+    // The order of that name in the scene, or none.
     static CutOrder* find(const std::string& name);
     // The order for a start hair (0 small, 1 medium, 2 large) and request, or "" for none.
     static std::string orderFor(int startHair, int request);

@@ -32,11 +32,13 @@ public:
     Tool_Shop* HairComb_Shop = nullptr;
     Tool_Shop* ElectricTrimmer_Shop = nullptr;
     Tool_Shop* StraightRazor_Shop = nullptr;
+    // The seven tools' shop entries, in the shop's order.
     std::array<Tool_Shop*, 7> upgrades() const {
         return {ElectricClipper_Shop, Scissor_Shop, DusterBrush_Shop, AfroComb_Shop, HairComb_Shop,
                 ElectricTrimmer_Shop, StraightRazor_Shop};
     }
     Tool* find(const std::string& name) const;
+    // How long a step with the named tool takes at its upgrade level.
     float workingTime(const std::string& name) const;
 
     static bool isCuttingTool(const std::string& name);

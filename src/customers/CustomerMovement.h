@@ -56,6 +56,7 @@ public:
         int arrival;
     };
     static std::vector<RouteInfo> allRoutes();
+    // The drawing layer the customer is on: outside the shop or inside it.
     const std::string& layer() const { return layer_; }
 
 private:
@@ -73,8 +74,11 @@ private:
         bool faceLeftEachFrame;  // the routes from waiting chair 1 keep the customer facing left
         std::vector<Step> steps;
     };
+    // Every route, one row each.
     static const std::vector<Route>& table();
+    // The route of that name, or none.
     static const Route* find(const std::string& name);
+    // Walks the customer on along the route, while his state is the one the route is for.
     void walkRoute(const Route& r);
     // Does what a route asks at one of its waypoints.
     void perform(Act a);

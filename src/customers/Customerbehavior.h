@@ -70,6 +70,7 @@ public:
     void TurnRight();
     // Arrived at the waiting chair: counts as waiting and listens for the storm-out call.
     void AtWaitingChair();
+    // Arrived at barber chair 1, 2 or 3.
     void AtBS1() { AtBarber(1); }
     void AtBS2() { AtBarber(2); }
     void AtBS3() { AtBarber(3); }

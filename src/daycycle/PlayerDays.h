@@ -18,6 +18,7 @@ public:
 
     // Moves the day count on by `amount`, held in range.
     void AddDays(int amount);
+    // Reads the day counter; despite the name it sets nothing.
     int SetDay(int = 0) const { return CurrentDay_val; }
     // The number shown to the player: the day being played, or the one just played. A new
     // game starts the counter at 1 and opening a day adds one, so that is one less than the
