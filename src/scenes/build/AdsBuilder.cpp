@@ -52,28 +52,11 @@ const std::string Words::*field(const SceneData& entry) {
     return f;
 }
 
-void buildHouseAdView(SceneObject& root, HouseAdProvider& house, const SceneData& ads, const SceneData& L) {
-    Scene& scene = root.scene();
-    SceneObject& top = scene.createObject("HouseAdCanvas", &root);
-    auto& topRect = top.addComponent<RectTransform>();
-    topRect.stretch();
-    topRect.fillsScreen = true;
-    top.addComponent<Canvas>().sortOrder = kAdCanvasOrder;
-    auto& view = top.addComponent<HouseAdView>();
-    view.house = &house;
-
-    SceneObject& panel = ui::screenCover(top, "HouseAd");
-    view.panel_obj = &panel;
-    view.panel_group = &ui::group(panel, 0);
-    // The backdrop takes every touch: nothing under the advertisement can be pressed.
-    ui::image(panel, "", L.at("Backdrop").color());
-    SceneObject& glow = ui::rect(panel, "Glow", L.at("Glow"));
-    ui::image(glow, "sprites/ads/ad_backdrop.svg").raycastTarget = false;
-
+// Along the top: the advertisement's tag, its caption and the countdown badge.
+void buildHouseAdHeader(HouseAdView& view, SceneObject& panel, const SceneData& L) {
     SceneObject& tag = ui::rect(panel, "Tag", L.at("Tag"));
     ui::image(tag, "sprites/ui/button_accent.svg", ui::kWhite, 44).sliceScale = 0.5f;
     view.tag_TMP = &ui::childLabel(tag, "TagLabel", "", L.at("Tag"));
-
     SceneObject& caption = ui::rect(panel, "Caption", L.at("Caption"));
     view.caption_TMP = &ui::label(caption, "", L.at("Caption"));
     view.caption_TMP->hAlign = HAlign::Right;
@@ -81,23 +64,10 @@ void buildHouseAdView(SceneObject& root, HouseAdProvider& house, const SceneData
     ui::image(badge, "sprites/ui/button_round.svg");
     view.countBadge_obj = &badge;
     view.count_TMP = &ui::childLabel(badge, "Seconds", "", L.at("Countdown"));
+}
 
-    SceneObject& card = ui::rect(panel, "Card", L.at("Card"));
-    ui::image(card, "sprites/ui/panel.svg", ui::kWhite, 48);
-    view.card_obj = &card;
-    SceneObject& stage = ui::rect(card, "Stage", L.at("Stage"));
-    ui::image(stage, "sprites/ads/ad_stage.svg", ui::kWhite, 40);
-    SceneObject& brand = ui::rect(card, "Brand", L.at("Brand"));
-    ui::label(brand, "Trimsworth", L.at("Brand")).hAlign = HAlign::Left;
-    SceneObject& title = ui::rect(card, "Title", L.at("Title"));
-    view.title_TMP = &ui::label(title, "", L.at("Title"));
-    view.title_TMP->hAlign = HAlign::Left;
-    SceneObject& body = ui::rect(card, "Body", L.at("Body"));
-    view.body_TMP = &ui::label(body, "", L.at("Body"));
-    view.body_TMP->hAlign = HAlign::Left;
-    view.body_TMP->vAlign = VAlign::Top;
-
-    const SceneData cards = ads.at("cards");
+// One picture on the stage per card of the data file, with its texts by language entry.
+void buildHouseAdCards(HouseAdView& view, SceneObject& stage, const SceneData& cards) {
     for (size_t i = 0; i < cards.size(); ++i) {
         const SceneData c = cards.at(i);
         HouseAdView::Card entry;
@@ -118,6 +88,44 @@ void buildHouseAdView(SceneObject& root, HouseAdProvider& house, const SceneData
         view.cards.push_back(entry);
     }
     if (view.cards.empty()) cards.fail("needs at least one card");
+}
+
+void buildHouseAdView(SceneObject& root, HouseAdProvider& house, const SceneData& ads, const SceneData& L) {
+    Scene& scene = root.scene();
+    SceneObject& top = scene.createObject("HouseAdCanvas", &root);
+    auto& topRect = top.addComponent<RectTransform>();
+    topRect.stretch();
+    topRect.fillsScreen = true;
+    top.addComponent<Canvas>().sortOrder = kAdCanvasOrder;
+    auto& view = top.addComponent<HouseAdView>();
+    view.house = &house;
+
+    SceneObject& panel = ui::screenCover(top, "HouseAd");
+    view.panel_obj = &panel;
+    view.panel_group = &ui::group(panel, 0);
+    // The backdrop takes every touch: nothing under the advertisement can be pressed.
+    ui::image(panel, "", L.at("Backdrop").color());
+    SceneObject& glow = ui::rect(panel, "Glow", L.at("Glow"));
+    ui::image(glow, "sprites/ads/ad_backdrop.svg").raycastTarget = false;
+
+    buildHouseAdHeader(view, panel, L);
+
+    SceneObject& card = ui::rect(panel, "Card", L.at("Card"));
+    ui::image(card, "sprites/ui/panel.svg", ui::kWhite, 48);
+    view.card_obj = &card;
+    SceneObject& stage = ui::rect(card, "Stage", L.at("Stage"));
+    ui::image(stage, "sprites/ads/ad_stage.svg", ui::kWhite, 40);
+    SceneObject& brand = ui::rect(card, "Brand", L.at("Brand"));
+    ui::label(brand, "Trimsworth", L.at("Brand")).hAlign = HAlign::Left;
+    SceneObject& title = ui::rect(card, "Title", L.at("Title"));
+    view.title_TMP = &ui::label(title, "", L.at("Title"));
+    view.title_TMP->hAlign = HAlign::Left;
+    SceneObject& body = ui::rect(card, "Body", L.at("Body"));
+    view.body_TMP = &ui::label(body, "", L.at("Body"));
+    view.body_TMP->hAlign = HAlign::Left;
+    view.body_TMP->vAlign = VAlign::Top;
+
+    buildHouseAdCards(view, stage, ads.at("cards"));
     house.cardCount = static_cast<int>(view.cards.size());
 
     view.progress_img = &ui::progressBar(panel, "Progress", L.at("Progress"));
