@@ -177,6 +177,61 @@ TEST(Drawing, TheStillLayerGrowsBackOnceWhatMovedAtTheBackStandsStill) {
     EXPECT_LE(g.stats().layerBuilds - before, 2) << "a floor moving every other frame";
 }
 
+// A panning camera copies the still layer moved and draws only the edge it uncovers: each
+// point of the picture is what drawing it whole shows there or two pixels away (the layer
+// was drawn at another place, and the art lands on the output's pixels a little
+// differently), the uncovered edges included, and the layer is not made again each frame.
+TEST(Drawing, APanningCameraShowsWhatDrawingItWholeWould) {
+    constexpr int kFrames = 12;
+    const int xs[] = {1, 3, 7, 11, 40, 200, 640, 900, 1278};
+    auto place = [](Stage& st, Graphics& g, int f) {
+        const float unitsPerPixel = 2 * st.cam->orthographicSize / g.outputHeight();
+        st.cam->object().transform.localPosition = {-8.0f * unitsPerPixel * f, 3.0f * unitsPerPixel * f, 0};
+    };
+    TestEngine t(true);
+    Stage st = buildStage(t);
+    Graphics& g = *t.engine.graphics();
+    for (int f = 0; f < kFrames; ++f) {
+        place(st, g, f);
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+    }
+    place(st, g, kFrames);
+    t.frames(1);
+    t.engine.draw();
+    // The same place drawn as a first frame, with no layer to copy from.
+    TestEngine fresh(true);
+    Stage st2 = buildStage(fresh);
+    Graphics& g2 = *fresh.engine.graphics();
+    place(st2, g2, kFrames);
+    fresh.frames(1);
+    fresh.engine.draw();
+    ASSERT_EQ(g.outputWidth(), 1280);
+    int points = 0, off = 0;
+    for (int y = 1; y < g.outputHeight() - 1; y += 37)
+        for (int x : xs) {
+            Color c;
+            ASSERT_TRUE(g.pixelAt(x, y, c));
+            float best = 1e9f;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    Color w;
+                    if (!g2.pixelAt(x + dx, y + dy, w)) continue;
+                    best = std::min(best, std::abs(c.r - w.r) + std::abs(c.g - w.g) + std::abs(c.b - w.b));
+                }
+            ++points;
+            // A point on an edge of the art may fall between two of its colours.
+            if (best > 0.3f) {
+                ++off;
+                ADD_FAILURE() << "at " << x << "," << y;
+            }
+        }
+    EXPECT_EQ(off, 0) << "of " << points << " points";
+    t.engine.present();
+    EXPECT_LE(g.stats().layerBuilds, 3) << "the layer copied while the camera panned, not made each frame";
+}
+
 namespace {
 
 // Logs its passes; on its next update it may enable others.

@@ -729,25 +729,33 @@ private:
     // the wall, the floor and whatever stands still in front of them), are drawn once into a
     // texture of the screen's size and copied from there while they stay the same. A layer
     // made while something near the back moved (the shop's door) grows again once more of
-    // the picture has stood still for two drawn frames running.
+    // the picture has stood still for two drawn frames running. When the camera pans (the
+    // menu's drift), the layer is copied moved by the pan in whole pixels, and only the edge
+    // it leaves uncovered is drawn afresh, until the pan has gone a quarter of the screen.
     void replay() {
         replayed_ = true;
+        auto [outW, outH] = outSize();
         size_t from = 0;
         size_t kept = layerCommands_.size();
+        Shift held;
         bool layerHolds = kept > 0 && layer_ && kept <= commands_.size() &&
-                          std::equal(layerCommands_.begin(), layerCommands_.end(), commands_.begin());
+                          shiftedRun(layerCommands_, commands_, kept, held, outW, outH) == kept &&
+                          std::abs(held.dx) <= outW / 4.0f && std::abs(held.dy) <= outH / 4.0f;
         size_t same = 0;
         while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
         const size_t stillTwice = std::min(same, lastSame_);
         lastSame_ = same;
-        if (layerHolds && stillTwice > kept) layerHolds = false;
+        if (layerHolds && !held.moved && stillTwice > kept) layerHolds = false;
         if (!layerHolds) {
             layerCommands_.clear();
-            if (same >= kMinLayerCommands && makeLayer()) {
+            held = {};
+            Shift since;
+            size_t run = std::max(same, shiftedRun(shown_, commands_, commands_.size(), since, outW, outH));
+            if (run >= kMinLayerCommands && makeLayer()) {
                 SDL_SetRenderTarget(renderer_, layer_);
-                play(0, same);
+                play(0, run);
                 SDL_SetRenderTarget(renderer_, nullptr);
-                layerCommands_.assign(commands_.begin(), commands_.begin() + static_cast<long>(same));
+                layerCommands_.assign(commands_.begin(), commands_.begin() + static_cast<long>(run));
                 ++stats_.layerBuilds;
                 layerHolds = true;
             }
@@ -755,8 +763,27 @@ private:
         if (layerHolds) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
             from = layerCommands_.size();
+            const int sx = static_cast<int>(std::lround(held.dx)), sy = static_cast<int>(std::lround(held.dy));
+            if (sx == 0 && sy == 0) {
+                SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+            } else {
+                SDL_Rect to{sx, sy, layerW_, layerH_};
+                SDL_RenderCopy(renderer_, layer_, nullptr, &to);
+                // Drawn where the whole pixels put the layer, so the edge meets it exactly.
+                const float ox = static_cast<float>(sx) - held.dx, oy = static_cast<float>(sy) - held.dy;
+                SDL_Rect strips[2];
+                int n = 0;
+                if (sx > 0) strips[n++] = {0, 0, sx, outH};
+                if (sx < 0) strips[n++] = {outW + sx, 0, -sx, outH};
+                if (sy > 0) strips[n++] = {0, 0, outW, sy};
+                if (sy < 0) strips[n++] = {0, outH + sy, outW, -sy};
+                for (int k = 0; k < n; ++k) {
+                    SDL_RenderSetClipRect(renderer_, &strips[k]);
+                    play(0, from, ox, oy, &strips[k]);
+                }
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
             // The clip the layer's last commands left in force holds for the rest.
             for (size_t i = from; i-- > 0;) {
                 const Command& c = layerCommands_[i];
@@ -768,6 +795,50 @@ private:
             }
         }
         play(from, commands_.size());
+    }
+
+    // How far the camera has panned between two frames' first commands.
+    struct Shift {
+        float dx = 0, dy = 0;
+        bool moved = false;  // some command moved (by dx, dy)
+    };
+    // How many of the first `n` commands of `now` draw what `then`'s drew, all moved by one
+    // pan (found from the first that moved, into `s`). Clearing, and clips and opaque fills of
+    // the whole output, look the same however far the picture pans; anything else unmoved
+    // holds the pan at none.
+    static size_t shiftedRun(const std::vector<Command>& then, const std::vector<Command>& now, size_t n, Shift& s,
+                             int outW, int outH) {
+        n = std::min({n, then.size(), now.size()});
+        bool pinned = false;  // something moved by nothing: any pan must be none
+        for (size_t i = 0; i < n; ++i) {
+            const Command& a = then[i];
+            const Command& b = now[i];
+            if (a == b) {
+                bool wholeOutput = b.kind == Command::Kind::Clear || b.kind == Command::Kind::NoClip ||
+                                   (b.kind == Command::Kind::Clip && b.src.x == 0 && b.src.y == 0 && b.src.w == outW &&
+                                    b.src.h == outH) ||
+                                   (b.kind == Command::Kind::Fill && b.a == 255 && b.dst.x <= 0 && b.dst.y <= 0 &&
+                                    b.dst.x + b.dst.w >= outW && b.dst.y + b.dst.h >= outH);
+                if (wholeOutput) continue;
+                if (s.moved) return i;
+                pinned = true;
+                continue;
+            }
+            if ((b.kind != Command::Kind::Draw && b.kind != Command::Kind::Fill) || a.kind != b.kind || a.flip != b.flip ||
+                a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a || a.tex != b.tex || a.serial != b.serial ||
+                a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
+                a.dst.w != b.dst.w || a.dst.h != b.dst.h || a.degrees != b.degrees || a.pivot.x != b.pivot.x ||
+                a.pivot.y != b.pivot.y)
+                return i;
+            const float dx = b.dst.x - a.dst.x, dy = b.dst.y - a.dst.y;
+            if (!s.moved) {
+                if (pinned) return i;
+                s = {dx, dy, true};
+            } else if (std::abs(dx - s.dx) > 0.01f || std::abs(dy - s.dy) > 0.01f) {
+                return i;
+            }
+        }
+        return n;
     }
 
     // A render target of the output's size for the still layer.
@@ -821,11 +892,26 @@ private:
         return true;
     }
 
-    void play(size_t begin, size_t end) {
+    // Carries out commands. With a strip, they are drawn moved by the offset into that strip
+    // alone (the edge a scrolled layer leaves uncovered): clearing fills the strip, and the
+    // clips (all of the whole output, as a scrolled layer's are) give way to it.
+    void play(size_t begin, size_t end, float offsetX = 0, float offsetY = 0, const SDL_Rect* strip = nullptr) {
         auto [outW, outH] = outSize();
         SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
         for (size_t i = begin; i < end; ++i) {
-            const Command& c = commands_[i];
+            Command c = commands_[i];
+            if (strip) {
+                if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::NoClip) continue;
+                if (c.kind == Command::Kind::Clear) {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    fillMode = SDL_BLENDMODE_NONE;
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                    SDL_RenderFillRect(renderer_, strip);
+                    continue;
+                }
+                c.dst.x += offsetX;
+                c.dst.y += offsetY;
+            }
             switch (c.kind) {
                 case Command::Kind::Clear:
                     SDL_RenderSetClipRect(renderer_, nullptr);
