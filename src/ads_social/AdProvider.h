@@ -36,17 +36,4 @@ public:
     virtual void update(float realDt) { (void)realDt; }
 };
 
-// A provider that never has an advertisement: nothing is ever shown and no event follows.
-class NullAdProvider final : public AdProvider {
-public:
-    void setChildDirected(bool on) override { childDirected = on; }
-    void initialize() override { initialized = true; }
-    void setRewardedHandler(Handler) override {}
-    bool isRewardedLoaded() const override { return false; }
-    void showRewarded(const std::string&) override {}
-
-    bool childDirected = false;
-    bool initialized = false;
-};
-
 }  // namespace tw

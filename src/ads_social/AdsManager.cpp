@@ -1,5 +1,6 @@
 #include "ads_social/AdsManager.h"
 
+#include "ads_social/NullAdProvider.h"
 #include "barbers/BarberEvents.h"
 #include "daycycle/GameManager.h"
 #include "platform/Engine.h"
