@@ -5,6 +5,7 @@
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "ui_motion/GUITween.h"
 
@@ -48,6 +49,9 @@ void ExistGame::Exit() {
 
 Routine ExistGame::exitRoutine() {
     if (gep.UIText) gep.UIText->text = currentWords().savingYourBarbershopData;
+    // Nothing under the panel takes a press any more: a day started or a purchase made in
+    // the last two seconds would be cut off by the quit, after the save.
+    if (gep.dim) gep.dim->setActive(true);
     if (gep.panel) gep.panel->Move_IN(true);
     SaveAll();
     // Real seconds: the play button is still reachable while the panel grows, and a day

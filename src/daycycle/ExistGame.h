@@ -8,11 +8,13 @@
 namespace tw {
 
 class GUITween;
+class SceneObject;
 class TextLabel;
 
 struct GameExitPanel {
     GUITween* panel = nullptr;
     TextLabel* UIText = nullptr;
+    SceneObject* dim = nullptr;  // over everything under the panel while the game quits
 };
 
 class ExistGame : public Component, public InstanceSlot<ExistGame> {

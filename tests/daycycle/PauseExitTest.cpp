@@ -15,6 +15,7 @@
 #include "frontend/setLanguage.h"
 #include "frontend/warningMessage.h"
 #include "persistence/Saves.h"
+#include "scenes/ShopScene.h"
 #include "platform/Ui.h"
 #include "shop/BarberChairManager.h"
 #include "shop/ShopPanel.h"
@@ -245,6 +246,26 @@ TEST(Exit, QuitsAfterTwoSecondsEvenWhenTheGameIsPausedMeanwhile) {
     EXPECT_FALSE(f.quit());
     f.t.seconds(0.2);
     EXPECT_TRUE(f.quit());
+}
+
+// Under the saving panel the upgrade view's buttons still took presses: a day started there
+// was cut off two seconds later by the quit, after the save.
+TEST(Exit, NothingUnderTheSavingPanelTakesAPress) {
+    tw::test::TestEngine t;
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.seconds(2.8);
+    auto tap = [&](const char* address) { return t.engine.ui().tap(t.engine.scene(), address); };
+    ASSERT_EQ(tap("MainMenu.BTN_StartGame"), "");
+    t.seconds(1);
+    ASSERT_EQ(tap("ExistGame.Exit"), "");
+    for (double wait : {0.0, 0.3, 1.2}) {  // at once, while the panel grows, once it has grown
+        t.seconds(wait);
+        for (const char* address : {"MainMenu.BTN_StartGame", "ShopPanel.BTN_CallShop", "Barber[1].BTN_CallBarberMenu",
+                                    "GameDifficulty.BTN_Right_GM"})
+            EXPECT_NE(tap(address), "") << address << " took a press under the saving panel";
+    }
+    EXPECT_EQ(GameManager::GET->barState, BarSates::Barbershop_Upgrade);
 }
 
 TEST(Exit, ClosingTheWindowBetweenDaysSavesAsTheExitWouldAndDuringADayNothing) {

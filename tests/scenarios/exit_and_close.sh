@@ -58,27 +58,30 @@ set -e
 grep -q "still saving" <<<"$out" || { echo "$out"; echo "the game quit before two seconds"; exit 1; }
 if grep -q "still running after the exit" <<<"$out"; then echo "the game did not quit after two seconds"; exit 1; fi
 
-# A day started and paused while the exit panel is still growing: the game quits all the same.
+# Presses while the exit panel is still growing, on the play button under it and the back key:
+# nothing under the panel takes them (a day started there was cut off by the quit), and the game
+# quits all the same.
 cat > "$dir/paused.scn" <<'SCN'
 wait 2.8
 tap MainMenu.BTN_StartGame
 wait 1
 tap ExistGame.Exit
 wait 0.05
-tap MainMenu.BTN_StartGame
+pointer 1146 62
 wait 0.5
-expect GameManager.barState == StartDay
-tap inGamePausePanel.BTN_Pause
+expect GameManager.barState == Barbershop_Upgrade
+key Escape
 wait 1
-expect Time.timeScale == 0
+expect GameManager.barState == Barbershop_Upgrade
+expect Time.timeScale == 1
 wait 1.5
-echo still running with the game paused after the exit
+echo still running after presses under the exit panel
 SCN
 paused_dir="$(mktemp -d)"
 "$game" --headless --seed 7 --fresh-data --data-dir "$paused_dir" --script "$dir/paused.scn" > "$dir/paused.txt" 2>&1 ||
-  { cat "$dir/paused.txt"; rm -rf "$paused_dir"; echo "the paused exit failed"; exit 1; }
+  { cat "$dir/paused.txt"; rm -rf "$paused_dir"; echo "presses under the exit panel reached the shop"; exit 1; }
 rm -rf "$paused_dir"
-if grep -q "still running" "$dir/paused.txt"; then echo "a pause under the exit panel kept the game from quitting"; exit 1; fi
+if grep -q "still running" "$dir/paused.txt"; then echo "presses under the exit panel kept the game from quitting"; exit 1; fi
 
 cat > "$dir/again.scn" <<'SCN'
 wait 2.8

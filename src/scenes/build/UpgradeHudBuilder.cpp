@@ -176,6 +176,9 @@ void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     exitBtn.button->bind(&exit, &ExistGame::Exit, "ExistGame.Exit");
     // The saving panel sits over everything but the loading screen.
     SceneObject& top = ui::canvas(b.scene, "ExitCanvas", 90);
+    SceneObject& dim = ui::screenCover(top, "GameExitDim");
+    ui::image(dim, "sprites/ui/blur_overlay.svg");
+    dim.setActive(false);
     SceneObject& panel = ui::rect(top, "GameExitPanel", L.at("GameExitPanel"));
     auto& panelGroup = ui::group(panel);
     ui::image(panel, "sprites/ui/panel.svg", ui::kWhite, 48);
@@ -190,7 +193,7 @@ void buildExit(ShopBuild& b, SceneObject& gui, UpgradeShop& up) {
     panelTween.motion = TweenMotion::Scale;
     panel.transform.localScale = {0, 0, 0};
     panel.setActive(false);
-    exit.gep = {&panelTween, &label};
+    exit.gep = {&panelTween, &label, &dim};
 }
 
 }  // namespace
