@@ -66,6 +66,14 @@ TEST(Layout, AMissingOrWrongEntryNamesTheFileAndTheEntry) {
          "Content file data/layout.json, entry \"cuttingMenu.Tool.columns\": must be above 0"},
         {"an effect over the chairs", [](nlohmann::json& l) { l["chairEffects"]["SpeechBubble"].erase("size"); },
          "Content file data/layout.json, entry \"chairEffects.SpeechBubble.size\": is missing"},
+        {"a part of a shop page", [](nlohmann::json& l) { l["shopPages"]["Choice/BTN_Price_txt"].erase("font"); },
+         "Content file data/layout.json, entry \"shopPages.Choice/BTN_Price_txt.font\": is missing"},
+        {"an outline's colour", [](nlohmann::json& l) { l["upgradeHud"]["ShopBTN/Caption"]["outlineColor"] = "mauve"; },
+         "Content file data/layout.json, entry \"upgradeHud.ShopBTN/Caption.outlineColor\": is neither a palette colour"},
+        {"a stat's width on the upgrade view", [](nlohmann::json& l) { l["upgradeHud"]["Grade"].erase("width"); },
+         "Content file data/layout.json, entry \"upgradeHud.Grade.width\": is missing"},
+        {"the shop panel's page tint", [](nlohmann::json& l) { l["shopPanel"]["Pages"].erase("tintAlpha"); },
+         "Content file data/layout.json, entry \"shopPanel.Pages.tintAlpha\": is missing"},
     };
     for (const auto& c : cases) {
         std::string message = buildWithLayout(c.edit);
