@@ -11,6 +11,7 @@
 #include "TestEngine.h"
 #include "scenes/SceneData.h"
 #include "scenes/ShopScene.h"
+#include "scenes/UiFactory.h"
 
 using namespace tw;
 
@@ -78,5 +79,44 @@ TEST(Layout, AMissingOrWrongEntryNamesTheFileAndTheEntry) {
     for (const auto& c : cases) {
         std::string message = buildWithLayout(c.edit);
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
+}
+
+// An entry inside a parent: a size of 0 or less is the parent's less that much, "square" takes
+// the height for the width too; a label's "outline" edges it in the palette's outline colour
+// unless "outlineColor" names another.
+TEST(Layout, EntriesInsideAParentAndOutlinedLabels) {
+    struct SizeCase {
+        const char* entry;
+        Vec2 size;
+    };
+    const Vec2 parent{200, 100};
+    for (const SizeCase& c : {SizeCase{R"({"size": [40, 30]})", {40, 30}}, SizeCase{R"({"size": [-20, 0]})", {180, 100}},
+                              SizeCase{R"({"size": [0, -72], "square": true})", {28, 28}}}) {
+        nlohmann::json j = nlohmann::json::parse(c.entry);
+        j["anchor"] = {0, 0};
+        j["pos"] = {0, 0};
+        ui::Placement at = ui::placement(SceneData(j, "data/layout.json", "test"), parent);
+        EXPECT_EQ(at.size, c.size) << c.entry;
+    }
+
+    struct LabelCase {
+        const char* entry;
+        float outline;
+        Color outlineColor;
+    };
+    for (const LabelCase& c : {LabelCase{R"({"font": 24})", 0, {}},
+                               LabelCase{R"({"font": 24, "outline": 2})", 2, ui::kOutline},
+                               LabelCase{R"({"font": 24, "outline": 1.5, "outlineColor": "cream"})", 1.5f, ui::kCream}}) {
+        test::TestEngine t;
+        TextLabel* label = nullptr;
+        t.build([&](Scene& s) {
+            SceneObject& o = s.createObject("label");
+            o.addComponent<RectTransform>();
+            label = &ui::label(o, "x", SceneData(nlohmann::json::parse(c.entry), "data/layout.json", "test"));
+        });
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->outline, c.outline) << c.entry;
+        if (c.outline > 0) EXPECT_EQ(label->outlineColor, c.outlineColor) << c.entry;
     }
 }
