@@ -852,6 +852,8 @@ private:
             SDL_RendererInfo info{};
             if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
             layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            // Copied pixel for pixel (moved by whole pixels at most): nothing to filter.
+            if (layer_) SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
             layerW_ = w;
             layerH_ = h;
         }
