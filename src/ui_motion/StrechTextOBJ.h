@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui_motion/BounceChain.h"
+#include "ui_motion/TWcolors.h"
 
 namespace tw {
 
@@ -14,7 +15,7 @@ class StrechTextOBJ : public Component {
 public:
     UIImage* Button_img = nullptr;  // found on the same object; tinted by the red flash when there is no text
     float speed = 0.05f;
-    Color BaseColor = Color::hex(0x2b2420);
+    Color BaseColor = TWcolors::Ink_color;  // the text's own colour, back after a flash
     TextLabel* text = nullptr;
 
     // The four rows of the bounce; `RotateBTN` plays the same rows without colours.

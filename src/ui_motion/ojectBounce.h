@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui_motion/BounceChain.h"
+#include "ui_motion/TWcolors.h"
 
 namespace tw {
 
@@ -17,7 +18,7 @@ public:
     Vec3 fristBounce{1.25f, 0.8f, 1};
     Vec3 secondBounce{1.2f, 1.2f, 1};
     Vec3 thridBounce{0.92f, 0.92f, 1};
-    Color BaseColor = Color::hex(0x1f4e4f);
+    Color BaseColor = TWcolors::Teal_color;  // the text's own colour, back after a flash
     TextLabel* Text = nullptr;
 
     // Plays the bounce once, flashing the text white.
