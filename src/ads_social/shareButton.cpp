@@ -26,7 +26,10 @@ void shareButton::update() {
     if (!isOpen()) return;
     const Words& w = currentWords();
     if (header_TMP && header_TMP->text != w.shareTitle_txt) header_TMP->text = w.shareTitle_txt;
-    if (body_TMP && body_TMP->text != w.shareCopied_txt) body_TMP->text = w.shareCopied_txt;
+    // Where the clipboard refused it, the invitation itself is shown, to be copied by hand:
+    // saying it was on the clipboard would send the player to paste nothing.
+    const std::string& body = invitationCopied ? w.shareCopied_txt : shareMessage;
+    if (body_TMP && body_TMP->text != body) body_TMP->text = body;
     if (folder_TMP && folder_TMP->text != w.shareOpenFolder_txt) folder_TMP->text = w.shareOpenFolder_txt;
 }
 
@@ -56,7 +59,7 @@ Routine shareButton::capture() {
     if (Graphics* g = e.graphics()) g->forgetImage(path);
     // The desktop's share step: the invitation on the clipboard, the picture on show, and
     // its folder a press away.
-    e.os().copyToClipboard(shareMessage);
+    invitationCopied = e.os().copyToClipboard(shareMessage);
     if (pictureFrame_obj) {
         if (auto* rt = pictureFrame_obj->getComponent<RectTransform>()) {
             // The frame keeps its height and takes the screen's shape.

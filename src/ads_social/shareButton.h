@@ -30,6 +30,7 @@ public:
     TextLabel* folder_TMP = nullptr;
     int shares = 0;            // pictures written
     bool lastShareOk = false;  // whether the last picture could be written
+    bool invitationCopied = false;  // whether the system's clipboard took the last invitation
 
     void clickShareBTN();
     // Opens the folder that holds the picture.

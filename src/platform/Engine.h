@@ -60,6 +60,9 @@ public:
     Audio& audio() { return *audio_; }
     SettingsStore& settings() { return *settings_; }
     OsServices& os() { return *os_; }
+    // Other system services in place of this machine's, once the engine is made (a test's
+    // clipboard that refuses, say); the settings store keeps the folder it was opened in.
+    void replaceOs(std::unique_ptr<OsServices> os) { os_ = std::move(os); }
     Graphics* graphics() { return graphics_.get(); }
     UiSystem& ui() { return ui_; }
     const EngineOptions& options() const { return options_; }

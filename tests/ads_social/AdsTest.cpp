@@ -496,3 +496,44 @@ TEST(Share, TwoSharesOverwriteOneReadablePictureOfTheFramesSize) {
     EXPECT_EQ(files, 1u);  // one picture, replaced
     setLogQuiet(false);
 }
+
+namespace {
+// A machine whose clipboard refuses every text.
+class RefusingClipboard : public OsServices {
+public:
+    explicit RefusingClipboard(std::string folder) : folder_(std::move(folder)) {}
+    bool openUrl(const std::string&) override { return false; }
+    void quit() override {}
+    bool quitRequested() const override { return false; }
+    std::string dataFolder() const override { return folder_; }
+    std::string tempFolder() const override { return folder_; }
+    bool copyToClipboard(const std::string&) override { return false; }
+
+private:
+    std::string folder_;
+};
+}  // namespace
+
+// The share panel said the invitation was on the clipboard even where the clipboard had
+// refused it; the invitation is then shown on the panel, to be copied by hand.
+TEST(Share, AnInvitationTheClipboardRefusedIsShownOnThePanelInstead) {
+    for (bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "a clipboard that refuses" : "a clipboard that takes it");
+        Folder dir;
+        auto opts = tw::test::headlessOptions(true);
+        opts.dataDir = dir.path.string();
+        setLogQuiet(true);
+        Engine engine(opts);
+        if (refuses) engine.replaceOs(std::make_unique<RefusingClipboard>(dir.path.string()));
+        registerGameScenes();
+        engine.loadScene("Shop");
+        for (int i = 0; i < 170; ++i) engine.step(1.0f / 60);
+        shareButton& share = *shareButton::GET;
+        share.clickShareBTN();
+        for (int i = 0; i < 3; ++i) engine.step(1.0f / 60);
+        ASSERT_TRUE(share.isOpen());
+        EXPECT_EQ(share.invitationCopied, !refuses);
+        EXPECT_EQ(share.body_TMP->text, refuses ? share.shareMessage : currentWords().shareCopied_txt);
+        setLogQuiet(false);
+    }
+}
