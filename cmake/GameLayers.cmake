@@ -49,11 +49,6 @@ set(GAME_BACKWARD_INCLUDES
   "shop/HairStyleCata.cpp -> barbers/HairCuts.h"
   # Hiding the barber buttons also closes the set-up panel, and never during play.
   "ui_motion/barberButtonsPanel.cpp -> daycycle/GameManager.h"
-  # A station's pulse rests while the station has nothing to ask of the player.
-  "ui_motion/objectScaleAnime.cpp -> daycycle/GameManager.h"
-  "ui_motion/objectScaleAnime.cpp -> barbers/Barber.h"
-  # A customer's cape and hair follow the customer's own drawing order.
-  "ui_motion/obj_sortingOrder.cpp -> customers/Customerbehavior.h"
   # The play buttons open the day: the manager, the spawner, the stations and the camera.
   "frontend/MainMenu.cpp -> barbers/Barber.h"
   "frontend/MainMenu.cpp -> barbers/BarberEvents.h"

@@ -9,12 +9,12 @@
 #include "customers/CustomerMovement.h"
 #include "customers/Customerbehavior.h"
 #include "customers/customerCreator.h"
+#include "customers/obj_sortingOrder.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "scenes/SceneData.h"
 #include "ui_motion/PersonPose.h"
-#include "ui_motion/obj_sortingOrder.h"
 
 namespace tw {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "TestEngine.h"
 #include "barbers/Barber.h"
+#include "barbers/objectScaleAnime.h"
+#include "customers/obj_sortingOrder.h"
 #include "daycycle/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
@@ -18,8 +20,6 @@
 #include "ui_motion/TWcolors.h"
 #include "ui_motion/barberButtonsPanel.h"
 #include "ui_motion/buttonBounce.h"
-#include "ui_motion/objectScaleAnime.h"
-#include "ui_motion/obj_sortingOrder.h"
 #include "ui_motion/ojectBounce.h"
 #include "ui_motion/scalingLoop.h"
 #include "ui_motion/scalingLoop_NoRotation.h"

@@ -4,6 +4,7 @@
 
 #include "barbers/Barber.h"
 #include "barbers/CameraZoom.h"
+#include "barbers/objectScaleAnime.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -12,7 +13,6 @@
 #include "scenes/build/ShopBuilders.h"
 #include "shop/BarberChairManager.h"
 #include "ui_motion/barberButtonsPanel.h"
-#include "ui_motion/objectScaleAnime.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui_motion/obj_sortingOrder.h"
+#include "customers/obj_sortingOrder.h"
 
 #include "customers/Customerbehavior.h"
 #include "platform/SceneObject.h"

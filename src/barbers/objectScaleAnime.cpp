@@ -1,4 +1,4 @@
-#include "ui_motion/objectScaleAnime.h"
+#include "barbers/objectScaleAnime.h"
 
 #include "barbers/Barber.h"
 #include "daycycle/GameManager.h"
