@@ -63,7 +63,14 @@ Routine ExistGame::exitRoutine() {
 
 void ExistGame::OnAppClosing() {
     // The exit routine has saved already.
-    if (exiting_ || !betweenDays()) return;
+    if (exiting_) return;
+    // Closed on the day's report, the day is saved but for the barbers' part of it, which the
+    // report's close button gives them: a game put away at the report lost it.
+    if (auto* gm = GameManager::GET; gm && gm->barState == BarSates::CloseDay) {
+        gm->creditBarbersDayExp();
+        return;
+    }
+    if (!betweenDays()) return;
     SaveAll();
 }
 

@@ -29,7 +29,8 @@ public:
     // Between days (the upgrade view or the main menu, after the game has loaded).
     static bool betweenDays();
     // The window is closing or the system is ending the app: between days, save as the exit
-    // routine would; during an open day save nothing, so the day is lost as an abandoned one.
+    // routine would; on the day's report, give the barbers their day as the report's close
+    // would; during an open day save nothing, so the day is lost as an abandoned one.
     void OnAppClosing();
 
 protected:

@@ -393,6 +393,17 @@ void GameManager::BTN_Report_Close() {
         Saves::sv->SavePlayerData();
         Saves::sv->SaveBarberCharData();
     }
+    creditBarbersDayExp();
+    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
+    if (gameOverPanel::GET) {
+        gameOverPanel::GET->Move_Out(WhichPanel::Report);
+        // The offer goes with the report: left open, it covered the next day's tool buttons.
+        gameOverPanel::GET->Move_Out(WhichPanel::X2Reward);
+    }
+}
+
+void GameManager::creditBarbersDayExp() {
+    SaveEventScope save(Engine::get().settings());
     BarberChairManager::forEachWorkingStation([](Barber& b) {
         b.SaveBarberDayExp();
         b.barberDayExp = 0;
@@ -400,12 +411,6 @@ void GameManager::BTN_Report_Close() {
     // The day's experience just credited goes into the same save; otherwise it would wait
     // for the next report, and a crash before it would lose a whole day of it.
     if (Saves::sv) Saves::sv->SaveBarberCharData();
-    if (MainMenu::GET) MainMenu::GET->CallUpgradeShop();
-    if (gameOverPanel::GET) {
-        gameOverPanel::GET->Move_Out(WhichPanel::Report);
-        // The offer goes with the report: left open, it covered the next day's tool buttons.
-        gameOverPanel::GET->Move_Out(WhichPanel::X2Reward);
-    }
 }
 
 void GameManager::doubleRewardButton() {

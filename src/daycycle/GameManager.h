@@ -124,6 +124,9 @@ public:
     void ReportText();
     // Closes the report: saves the day and the barbers' experience, then opens the upgrade shop.
     void BTN_Report_Close();
+    // Gives each working barber the experience of the day and saves the barbers; what is
+    // given is taken off the day, so a second call gives nothing.
+    void creditBarbersDayExp();
     // Shows a rewarded ad that doubles the day's income.
     void doubleRewardButton();
     // Pays the day's income a second time after the ad and saves it.

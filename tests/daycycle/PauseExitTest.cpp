@@ -268,7 +268,7 @@ TEST(Exit, NothingUnderTheSavingPanelTakesAPress) {
     EXPECT_EQ(GameManager::GET->barState, BarSates::Barbershop_Upgrade);
 }
 
-TEST(Exit, ClosingTheWindowBetweenDaysSavesAsTheExitWouldAndDuringADayNothing) {
+TEST(Exit, ClosingTheWindowBetweenDaysSavesAsTheExitWouldOnTheReportTheBarbersDayAndDuringADayNothing) {
     struct Case {
         BarSates state;
         bool loaded;
@@ -280,7 +280,7 @@ TEST(Exit, ClosingTheWindowBetweenDaysSavesAsTheExitWouldAndDuringADayNothing) {
                                     {BarSates::toMainMenu, false, 0},
                                     {BarSates::StartDay, true, 0},
                                     {BarSates::StopDay, true, 0},
-                                    {BarSates::CloseDay, true, 0}}) {
+                                    {BarSates::CloseDay, true, 1}}) {  // on the report: the barbers' day
         PauseFixture f;
         f.gm->barState = k.state;
         MainMenu::GET->dataLoaded = k.loaded;

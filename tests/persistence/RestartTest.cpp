@@ -11,6 +11,7 @@
 #include "TestEngine.h"
 #include "barbers/Barber.h"
 #include "barbers/BarberChar.h"
+#include "daycycle/ExistGame.h"
 #include "daycycle/GameManager.h"
 #include "daycycle/Grade.h"
 #include "persistence/Saves.h"
@@ -136,6 +137,26 @@ TEST(Restart, TheBarbersDayExperienceIsStoredWhenTheReportCloses) {
         GameManager::GET->Currenttime_val = 21;
         run.script("until GameManager.barState == CloseDay 6\nwait 5.5\n");
         GameManager::GET->BTN_Report_Close();
+        EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
+    }
+    GameRun again(dir.path);
+    EXPECT_FLOAT_EQ(arthur().currentXP, 10);
+}
+
+// A game closed while the day's report is up (the window closed, the app put away) kept the
+// day but lost the barbers' experience of it, which only the report's close button gave them.
+TEST(Restart, TheBarbersDayExperienceIsKeptWhenTheGameIsClosedOnTheReport) {
+    Folder dir;
+    {
+        GameRun run(dir.path);
+        run.script("tap MainMenu.BTN_StartGame\nwait 1\n");
+        BarberChairManager::GET->station(1)->barberDayExp = 10;
+        GameManager::GET->Currenttime_val = 21;
+        run.script("until GameManager.barState == CloseDay 6\nwait 1\n");
+        // Put away and back (the app's background) before it is closed: given once only.
+        ExistGame::GET->OnAppClosing();
+        EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
+        run.script("close\n");
         EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
     }
     GameRun again(dir.path);
