@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestEngine.h"
+#include "ads_social/AdsManager.h"
+#include "ads_social/HouseAdProvider.h"
 #include "daycycle/GameManager.h"
 #include "frontend/setLanguage.h"
 #include "platform/Graphics.h"
@@ -29,6 +32,8 @@ constexpr float kSlack = 12;
 class TextFit : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Our own advertisements, as the game plays them (tests otherwise have none).
+        AdsManager::makeProvider = [] { return std::make_unique<HouseAdProvider>(); };
         registerGameScenes();
         t.engine.loadScene("Shop");
         t.seconds(2.8);
@@ -68,6 +73,7 @@ protected:
         setLanguage::GET->language_val = 0;
         t.frames(3);
     }
+    void TearDown() override { AdsManager::makeProvider = nullptr; }
     test::TestEngine t{true};
     std::set<std::string> reported;
 };
@@ -141,6 +147,24 @@ TEST_F(TextFit, NoWordRunsOutOfItsRoomOnAnyScreenInAnyLanguage) {
     ASSERT_EQ(GameManager::GET->barState, BarSates::CloseDay);
     t.seconds(1.5);
     check("report and offer");
+    t.seconds(5.5);
+    ASSERT_NO_FATAL_FAILURE(tap("gameOverPanel.BTN_CloseRewardPanel"));
+    t.seconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(tap("shareButton.clickShareBTN"));
+    t.seconds(0.6);
+    check("share panel");
+    ASSERT_NO_FATAL_FAILURE(tap("shareButton.BTN_Close"));
+    t.seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(tap("GameManager.BTN_Report_Close"));
+    t.seconds(1.5);
+    // Our own advertisement, asked for by the barber's experience boost.
+    ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_CallBarberMenu"));
+    t.seconds(0.6);
+    for (int i = 0; i < 30 * 60 && !AdsManager::ads->isReady(); ++i) t.frames(1);
+    ASSERT_NO_FATAL_FAILURE(tap("barberMenu.BTN_EXPBoost"));
+    t.seconds(3);
+    ASSERT_TRUE(AdsManager::ads->isShowing());
+    check("advertisement");
 }
 
 }  // namespace
