@@ -5,7 +5,6 @@
 #include "audio/SoundEffectsManager.h"
 #include "barbers/Barber.h"
 #include "daycycle/ZAR.h"
-#include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "persistence/StoredKeys.h"
@@ -14,19 +13,11 @@
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
 #include "shop/LevelPictures.h"
-#include "shop/ShopPanel.h"
+#include "shop/ShopCard.h"
 #include "shop/UpgradeShop.h"
 #include "shop/BarberChairManager.h"
 
 namespace tw {
-
-namespace {
-int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
-bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
-void setText(TextLabel* t, const std::string& s) {
-    if (t) t->text = s;
-}
-}  // namespace
 
 void BarberChair::awake() { NameSaveSlots(); }
 
@@ -69,41 +60,17 @@ void BarberChair::upgradeLVL() {
     showLevelPicture(LVl_chair_obj, l);
 }
 
-void BarberChair::attention(bool on) {
-    setInteractable(on);
-    if (on) UpgradeShop::UpgradeAvailable = true;
-    pulse(on, chairsPageOpen());
-}
-
 void BarberChair::isLocked_Unlocked() {
     int level = isBarberChairUnlocked ? BS_UpgradeLVL_val : 0;
+    // A scene without a player reads as a new game's first level.
+    int player = playerLevelOr(1);
     // Texts are built only when what they show has changed.
-    bool write = shown_.changed(&currentWords(), level, playerLevel(), unlockPrice);
+    bool write = shown_.changed(&currentWords(), level, player, unlockPrice);
     writeTitle_ = write;
-    if (level >= 0 && level <= 4) {
-        if (level == 4) {
-            showFace(Face::Waiting);
-            attention(false);
-            if (write) setText(chair_UpgradeLVL_TMP, "LVL 4");
-            if (write) setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
-        } else {
-            const float reqs[4] = {lvl1Req, lvl2Req, lvl3Req, lvl4Req};
-            const float prices[4] = {unlockPrice, lvl2Price, lvl3Price, lvl4Price};
-            float req = reqs[level];
-            if (static_cast<float>(playerLevel()) >= req) {
-                showFace(Face::Price);
-                attention(true);
-                if (write) setText(chair_UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
-                if (write) setText(AmountBTNtext_TMP, ZAR::format(prices[level]));
-            } else {
-                attention(false);
-                showFace(level == 0 ? Face::Padlock : Face::Waiting);
-                if (write) setText(chair_UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
-                if (write) setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
-            }
-        }
-        showLevelPicture(Shop_LVl_chair_obj, std::max(1, std::min(4, level + 1)));
-    }
+    const std::array<float, 4> reqs{lvl1Req, lvl2Req, lvl3Req, lvl4Req};
+    const std::array<float, 4> prices{unlockPrice, lvl2Price, lvl3Price, lvl4Price};
+    ChairOffer offer = showChairCard(*this, chair_UpgradeLVL_TMP, Shop_LVl_chair_obj, level, reqs, player, write);
+    if (offer == ChairOffer::NextStep && write) setText(AmountBTNtext_TMP, ZAR::format(prices[static_cast<size_t>(level)]));
     if (BarberChairLocked_obj) BarberChairLocked_obj->setActive(!isBarberChairUnlocked);
     if (BarberChairUnlocked_obj) BarberChairUnlocked_obj->setActive(isBarberChairUnlocked);
 }

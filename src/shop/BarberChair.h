@@ -61,7 +61,6 @@ protected:
     void update() override;
 
 private:
-    void attention(bool on);
     int number() const { return static_cast<int>(whichChair); }
     CardTexts shown_;
     bool writeTitle_ = true;

@@ -2,13 +2,13 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "daycycle/ZAR.h"
-#include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/ShopCard.h"
 #include "shop/ShopPanel.h"
 #include "shop/UpgradeShop.h"
 #include "ui_motion/ChangeAnimState.h"
@@ -21,11 +21,8 @@ void show(SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-
-int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 0; }
+// A scene without a player has no level for a hairstyle to wait on: none can be bought.
+int playerLevel() { return playerLevelOr(0); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "audio/SoundEffectsManager.h"
 #include "customers/CustomerSpwner.h"
 #include "daycycle/ZAR.h"
-#include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "persistence/StoredKeys.h"
@@ -13,7 +12,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/LevelPictures.h"
-#include "shop/ShopPanel.h"
+#include "shop/ShopCard.h"
+#include "shop/UpgradePrice.h"
 #include "shop/UpgradeShop.h"
 
 namespace tw {
@@ -23,14 +23,6 @@ void WaitChairManager::ResetChairs() {
     for (WaitChair* c : waitChairData)
         if (c) c->ResetWairChair();
 }
-
-namespace {
-int playerLevel() { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 1; }
-bool chairsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs; }
-void setText(TextLabel* t, const std::string& s) {
-    if (t) t->text = s;
-}
-}  // namespace
 
 void WaitChair::awake() { NameSaveSlots(); }
 
@@ -45,15 +37,8 @@ void WaitChair::start() {
 }
 
 void WaitChair::CalCosts(float r) {
-    static constexpr struct { float upTo; float price; } kLadder[] = {
-        {5, 500}, {10, 750}, {15, 1000}, {20, 1250}, {25, 1500}, {30, 1750}, {35, 2000}, {40, 2250}, {45, 2500},
-    };
-    for (auto& step : kLadder)
-        if (r <= step.upTo) {
-            unlockPrice = step.price;
-            return;
-        }
     // Above the ladder the price stays what it was.
+    if (auto price = upgradePrice(r)) unlockPrice = *price;
 }
 
 void WaitChair::LoadData() {
@@ -80,45 +65,20 @@ void WaitChair::upgradeLVL() {
     showLevelPicture(LVl_chair_obj, l);
 }
 
-void WaitChair::attention(bool on) {
-    setInteractable(on);
-    if (on) {
-        UpgradeShop::UpgradeAvailable = true;
-        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
-    }
-    pulse(on, chairsPageOpen());
-}
-
 void WaitChair::isLocked_Unlocked() {
     int level = isWaitChairUnlocked ? WC_UpgradeLVL_val : 0;
+    // A scene without a player reads as a new game's first level.
+    int player = playerLevelOr(1);
     // Texts are built only when what they show has changed.
-    bool write = shown_.changed(&currentWords(), level, playerLevel(), unlockPrice);
+    bool write = shown_.changed(&currentWords(), level, player, unlockPrice);
     writeTitle_ = write;
-    bool known = level >= 0 && level <= 4;
-    if (known) {
-        if (level == 4) {
-            showFace(Face::Waiting);
-            attention(false);
-            if (write) setText(UpgradeLVL_TMP, "LVL 4");
-            if (write) setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt);
-        } else {
-            const float reqs[4] = {lvl1Req, lvl2Req, lvl3Req, lvl4Req};
-            float req = reqs[level];
-            if (static_cast<float>(playerLevel()) >= req) {
-                showFace(Face::Price);
-                attention(true);
-                if (write) setText(UpgradeLVL_TMP, "LVL " + std::to_string(level + 1));
-                CalCosts(req);
-            } else {
-                attention(false);
-                showFace(level == 0 ? Face::Padlock : Face::Waiting);
-                if (write) setText(UpgradeLVL_TMP, level == 0 ? "" : "LVL " + std::to_string(level + 1));
-                if (write) setText(UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
-            }
-        }
-        showLevelPicture(Shop_LVl_chair_obj, std::max(1, std::min(4, level + 1)));
-        if (write) setText(AmountBTNtext_TMP, ZAR::format(unlockPrice));
+    const std::array<float, 4> reqs{lvl1Req, lvl2Req, lvl3Req, lvl4Req};
+    ChairOffer offer = showChairCard(*this, UpgradeLVL_TMP, Shop_LVl_chair_obj, level, reqs, player, write);
+    if (offer == ChairOffer::NextStep) {
+        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
+        CalCosts(reqs[static_cast<size_t>(level)]);
     }
+    if (offer != ChairOffer::None && write) setText(AmountBTNtext_TMP, ZAR::format(unlockPrice));
     if (!isWaitChairUnlocked) {
         if (WaitChairLocked_obj) WaitChairLocked_obj->setActive(true);
         if (WaitChairUnlocked_obj) WaitChairUnlocked_obj->setActive(false);

@@ -256,6 +256,27 @@ TEST(ChairShop, TheCardShowsOneFacePerState) {
     EXPECT_TRUE(f.barberCards[1].textFace->activeSelf());
 }
 
+// Without a player the chairs read a new game's first level: a step that needs level 1 stays on
+// offer, while one that needs level 2 goes back to waiting.
+TEST(ChairShop, WithoutAPlayerTheCardsReadTheFirstLevel) {
+    ChairFixture f;
+    f.wait[1]->lvl1Req = 1;
+    f.barber[1]->lvl1Req = 1;
+    f.level(3);
+    f.t.engine.scene().destroy(f.lvl->object());
+    f.t.frames(2);  // the player goes at the end of the first
+    ASSERT_EQ(playerLVL::GET, nullptr);
+    for (const Card* card : {&f.waitCards[1], &f.barberCards[1]}) {
+        EXPECT_TRUE(card->button->getComponent<Button>()->interactable);
+        EXPECT_TRUE(card->priceFace->activeSelf());
+        EXPECT_EQ(card->level->text, "LVL 1");
+    }
+    EXPECT_EQ(f.barberCards[1].price->text, "800");
+    EXPECT_FALSE(f.waitCards[2].button->getComponent<Button>()->interactable);
+    EXPECT_TRUE(f.waitCards[2].lock->activeSelf());
+    EXPECT_EQ(f.waitCards[2].text->text, "LVL 2");
+}
+
 TEST(ChairShop, AvailableItemsAnnounceAnUpgradeAndAPurchaseClearsIt) {
     ChairFixture f;
     UpgradeShop::UpgradeAvailable = false;

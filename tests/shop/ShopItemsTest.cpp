@@ -243,6 +243,21 @@ TEST(HairStyleShop, BuyingNeedsTheLevelAndTheMoneyAndCountsOnce) {
     EXPECT_EQ(f.upgrade->HairStyleCollection_val, 3);
 }
 
+// Without a player no hairstyle can be bought, not even one that needs only the first level.
+TEST(HairStyleShop, WithoutAPlayerNoneCanBeBought) {
+    ShopItemsFixture f;
+    HairStyle& s = f.style(2);
+    s.UnlockReq = 1;
+    f.t.engine.scene().destroy(f.level->object());
+    f.t.frames(2);  // the player goes at the end of the first
+    ASSERT_EQ(playerLVL::GET, nullptr);
+    EXPECT_FALSE(s.button->getComponent<Button>()->interactable);
+    EXPECT_EQ(s.UnlockedBTNtext_TMP->text, "LVL 1");
+    s.BTN_UnlockItem();  // turned away for the level: it only clicks
+    EXPECT_EQ(f.lastSound(), "click_sfx");
+    EXPECT_FALSE(s.isHairStyleUnlocked);
+}
+
 TEST(HairStyleShop, LoadingTwiceCountsEachUnlockedHairstyleOnce) {
     // A reset loads the data again while the game runs: the collection must not grow from it.
     ShopItemsFixture f;
