@@ -18,7 +18,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -174,9 +173,12 @@ std::optional<double> numberInText(const std::string& text) {
     while (b < e && (*b == ' ' || *b == '\t')) ++b;
     while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
     if (b < e && *b == '+') ++b;
-    double value = 0;
-    auto [end, ec] = std::from_chars(b, e, value);
-    if (b == e || ec != std::errc() || end != e || !std::isfinite(value)) return std::nullopt;
+    // strtod on a copy: the browser build's library has no from_chars for decimals.
+    const std::string digits(b, e);
+    if (digits.empty() || digits.find_first_not_of("+-0123456789.eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

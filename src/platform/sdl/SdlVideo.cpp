@@ -444,13 +444,15 @@ public:
         // not drawn another size of it is.
         constexpr long kImageFrames = 60, kLargeImageFrames = 10;
         constexpr size_t kLargeImageBytes = size_t{4} << 20;
-        for (auto& [k, set] : images_)
+        for (auto& entry : images_) {
+            ImageSet& set = entry.second;  // a named reference: lambdas may not take bindings
             std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
                 bool large = static_cast<size_t>(t->w) * t->h * 4 >= kLargeImageBytes && set.sizes.size() > 1;
                 if (frame_ - t->lastUsed <= (large ? kLargeImageFrames : kImageFrames)) return false;
                 destroy(*t);
                 return true;
             });
+        }
     }
 
     long textBuilds() const { return textBuilds_; }
