@@ -330,6 +330,16 @@ int main(int argc, char** argv) {
     opt.withAudioDevice = !opt.headless;
     opt.assetDirs = contentDirs();
     opt.rasterCacheDir = rasterCacheDir();
+    // The build rasterises the first views' art once (raster-seed beside the generated
+    // content), so that even a first start reads it instead of rasterising.
+    for (const std::string& dir : opt.assetDirs) {
+        std::error_code ec;
+        std::filesystem::path seed = std::filesystem::path(dir) / "raster-seed";
+        if (std::filesystem::is_directory(seed, ec)) {
+            opt.rasterSeedDir = seed.string();
+            break;
+        }
+    }
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's persistent storage and copies the store there after each
     // write, so a reload or a closed tab keeps what a desktop run keeps.
@@ -337,6 +347,7 @@ int main(int argc, char** argv) {
     opt.afterStoreWrite = tw::webStoreWritten;
     // The page's files live in memory: rasters kept there would only double what is drawn.
     opt.rasterCacheDir.clear();
+    opt.rasterSeedDir.clear();
 #endif
 
     // The crash soak kills the game inside one of its settings writes (scripts/soak).

@@ -38,6 +38,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
         window_ = std::move(v.window);
         graphics_ = std::move(v.graphics);
         if (graphics_) graphics_->setRasterCache(options_.rasterCacheDir);
+        if (graphics_) graphics_->setRasterSeed(options_.rasterSeedDir);
     }
     audio_ = options_.withAudioDevice ? makeDeviceAudio() : makeSilentAudio();
     os_ = makeOsServices(options_.dataDir, options_.headless);

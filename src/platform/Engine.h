@@ -37,6 +37,7 @@ struct EngineOptions {
     uint32_t seed = 0;
     std::vector<std::string> assetDirs;  // searched in order
     std::string rasterCacheDir;          // rasterised art kept between runs; empty: none
+    std::string rasterSeedDir;           // rasterised art made with the build, only read; empty: none
     std::string title = "Trimsworth";
     // Called after every write to the settings store has been committed (the browser build
     // copies the database to the browser's persistent storage there).

@@ -74,6 +74,10 @@ public:
         (void)folder, (void)keepBytes;
     }
 
+    // Rasters made when the game was built (the first views' art at the usual sizes), read
+    // when the cache has none; empty: none. Only read, never written.
+    virtual void setRasterSeed(const std::string& folder) { (void)folder; }
+
     struct DrawStats {
         long rasterised = 0;        // SVGs rasterised
         long rasterCacheReads = 0;  // rasters read back from the cache instead

@@ -531,3 +531,48 @@ TEST(Drawing, AnSvgsSizeIsReadFromItsOpeningTag) {
     }
     fs::remove_all(dir);
 }
+
+// Art rasterised with the build is read when the player's cache has none, and left as it is:
+// not rewritten, not marked used, nothing added. A raster whose header names a format of
+// fewer bytes a pixel than its rows hold is refused and the art made afresh.
+TEST(Drawing, TheBuildsRastersAreReadWhenTheCacheHasNone) {
+    namespace fs = std::filesystem;
+    PictureFiles files;
+    const std::string seed = files.dir + "/seed", cache = files.dir + "/cache";
+    auto run = [&](const std::string& cacheDir, const std::string& seedDir) {
+        EngineOptions o = tw::test::headlessOptions(true);
+        o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+        o.rasterCacheDir = cacheDir;
+        o.rasterSeedDir = seedDir;
+        Engine engine(o);
+        Graphics& g = *engine.graphics();
+        g.beginFrame(Color::black());
+        EXPECT_NE(g.image("art/veil.svg", 64, 64), nullptr);
+        g.endFrame();
+        return g.stats();
+    };
+    // What the build does: a run whose cache becomes the seed.
+    EXPECT_EQ(run(seed, "").rasterised, 1);
+    std::vector<fs::path> made;
+    for (auto& e : fs::directory_iterator(seed)) made.push_back(e.path());
+    ASSERT_EQ(made.size(), 1u);
+    const auto stamp = fs::last_write_time(made[0]) - std::chrono::hours(5);
+    fs::last_write_time(made[0], stamp);
+
+    Graphics::DrawStats st = run(cache, seed);
+    EXPECT_EQ(st.rasterised, 0) << "read from the build's rasters";
+    EXPECT_EQ(st.rasterCacheReads, 1);
+    EXPECT_EQ(fs::last_write_time(made[0]), stamp) << "the build's raster is left as it is";
+    EXPECT_EQ(std::distance(fs::directory_iterator(seed), fs::directory_iterator()), 1);
+
+    // The same raster with its header's format changed to one byte a pixel.
+    {
+        std::fstream f(made[0], std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);
+        const uint32_t indexed8 = 0x13000801;  // SDL's 8-bit indexed format
+        f.write(reinterpret_cast<const char*>(&indexed8), sizeof indexed8);
+    }
+    st = run("", seed);
+    EXPECT_EQ(st.rasterised, 1) << "a damaged raster is made afresh";
+    EXPECT_EQ(st.rasterCacheReads, 0);
+}

@@ -259,8 +259,13 @@ public:
             set.missing = true;
             return nullptr;
         }
+        RasterJob job{&set, path, full, bw, bh, {}, {}};
         // A PNG the game wrote itself is read as it is, and never kept in the raster cache.
-        RasterJob job{&set, path, full, bw, bh, isPicture(path) ? std::string() : cacheFile(set, full, bw, bh)};
+        if (!isPicture(path) && (!rasterCache_.empty() || !rasterSeed_.empty())) {
+            const std::string name = rasterName(set, full, bw, bh);
+            if (!rasterCache_.empty()) job.cacheFile = rasterCache_ + "/" + name;
+            if (!rasterSeed_.empty()) job.seedFile = rasterSeed_ + "/" + name;
+        }
         if (nearest) {
             // A new size of art already on screen (the camera came to rest, a panel grew) is
             // made aside while the nearest size stands in, so the frame never waits for it.
@@ -276,6 +281,7 @@ public:
     }
 
     void reuseScaledImages(bool on) override { reuseScaled_ = on; }
+    void setRasterSeed(const std::string& folder) override { rasterSeed_ = folder; }
     void setRasterCache(const std::string& folder, size_t keepBytes) override {
         rasterCache_ = folder;
         if (pruneThread_.joinable()) pruneThread_.join();
@@ -1034,8 +1040,7 @@ private:
     // The raster cache keeps rasterised pixels under the SVG's content hash and size, so that
     // a later start reads them instead of rasterising again, and a changed SVG is never
     // mistaken for its old picture.
-    std::string cacheFile(ImageSet& set, const std::string& full, int bw, int bh) {
-        if (rasterCache_.empty()) return {};
+    std::string rasterName(ImageSet& set, const std::string& full, int bw, int bh) {
         if (set.hash == 0) {
             std::ifstream in(full, std::ios::binary);
             uint64_t h = 1469598103934665603ull;
@@ -1051,7 +1056,7 @@ private:
         }
         char name[64];
         std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(set.hash), bw, bh);
-        return rasterCache_ + "/" + name;
+        return name;
     }
 
     struct RasterHeader {
@@ -1096,7 +1101,8 @@ private:
         }
     }
 
-    static SDL_Surface* loadRaster(const std::string& file) {
+    // `touch`: marks the file used, for the cache's pruning (not the build's own rasters).
+    static SDL_Surface* loadRaster(const std::string& file, bool touch) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
         if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
@@ -1104,13 +1110,20 @@ private:
             return nullptr;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(hd.w), static_cast<int>(hd.h), 32, hd.format);
         if (!s) return nullptr;
+        // A damaged header may name a format of fewer bytes a pixel than the rows hold.
+        if (s->format->BytesPerPixel != 4 || s->pitch < static_cast<int>(hd.w) * 4) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
         for (int y = 0; y < s->h; ++y)
             if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(hd.w) * 4)) {
                 SDL_FreeSurface(s);
                 return nullptr;  // cut short: rasterised again and rewritten
             }
-        std::error_code ec;
-        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+        if (touch) {
+            std::error_code ec;
+            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+        }
         return s;
     }
 
@@ -1144,6 +1157,7 @@ private:
         std::string path, full;
         int bw, bh;
         std::string cacheFile;  // empty: no raster cache
+        std::string seedFile;   // the same art made when the game was built; empty: none
     };
     struct Raster {
         SDL_Surface* surface = nullptr;
@@ -1159,7 +1173,8 @@ private:
     static Raster makeRaster(const RasterJob& job) {
         Raster r;
         double t0 = secondsNow();
-        r.surface = job.cacheFile.empty() ? nullptr : loadRaster(job.cacheFile);
+        r.surface = job.cacheFile.empty() ? nullptr : loadRaster(job.cacheFile, true);
+        if (!r.surface && !job.seedFile.empty()) r.surface = loadRaster(job.seedFile, false);
         r.fromCache = r.surface != nullptr;
         if (!r.surface) {
             if (isPicture(job.path)) {
@@ -1295,7 +1310,7 @@ private:
     bool rasterStop_ = false;
     std::unordered_map<std::string, Texture> texts_;
     bool reuseScaled_ = false;
-    std::string rasterCache_;
+    std::string rasterCache_, rasterSeed_;
     DrawStats stats_;
     std::unordered_map<std::string, Vec2> sizes_, measures_;
     std::map<std::string, TTF_Font*> fonts_;
