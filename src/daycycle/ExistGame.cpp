@@ -64,8 +64,8 @@ Routine ExistGame::exitRoutine() {
 void ExistGame::OnAppClosing() {
     // The exit routine has saved already.
     if (exiting_) return;
-    // Closed on the day's report, the day is saved but for the barbers' part of it, which the
-    // report's close button gives them: a game put away at the report lost it.
+    // Closed on the day's report, the day is saved already, the barbers' experience with it;
+    // crediting again gives only what a day left behind after the report opened, if anything.
     if (auto* gm = GameManager::GET; gm && gm->barState == BarSates::CloseDay) {
         gm->creditBarbersDayExp();
         return;

@@ -358,6 +358,10 @@ void GameManager::ReportUI_MoveIn() {
     if (ReportGrade_TMP) ReportGrade_TMP->text = currentWords().customerReport + " : " + customerDayGrade_str;
     if (scored && SaveGame::GET) SaveGame::GET->SaveDayGrade();
     if (Saves::sv) Saves::sv->SavePlayerData();
+    // The barbers' experience of the day goes into the same save as the money and the level:
+    // left for the close button, a game killed on the report lost it. The button then gives
+    // nothing twice, since the day's experience is zeroed as it is credited.
+    creditBarbersDayExp();
     ShowBlur();
     if (gameOverPanel::GET) {
         gameOverPanel::GET->Move_IN(WhichPanel::Report);

@@ -163,6 +163,25 @@ TEST(Restart, TheBarbersDayExperienceIsKeptWhenTheGameIsClosedOnTheReport) {
     EXPECT_FLOAT_EQ(arthur().currentXP, 10);
 }
 
+// A game killed while the day's report is up (no close, no button) kept the day's money, level
+// and day counter, saved as the report opened, but lost the barbers' experience of that day.
+TEST(Restart, TheBarbersDayExperienceIsStoredAsTheReportOpens) {
+    Folder dir;
+    {
+        GameRun run(dir.path);
+        run.script("tap MainMenu.BTN_StartGame\nwait 1\n");
+        BarberChairManager::GET->station(1)->barberDayExp = 10;
+        GameManager::GET->Currenttime_val = 21;
+        run.script("until GameManager.barState == CloseDay 6\nwait 5.5\n");
+        EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
+        // The close button afterwards gives nothing a second time.
+        GameManager::GET->BTN_Report_Close();
+        EXPECT_FLOAT_EQ(run.store().getFloat("SArthurXP"), 10);
+    }
+    GameRun again(dir.path);
+    EXPECT_FLOAT_EQ(arthur().currentXP, 10);
+}
+
 // A file edited by hand that lost a barber's first-use marker still holds the barber's keys
 // beside it: the barber was taken for new and put back to level 1 with no skills.
 TEST(Restart, ABarberWhoseMarkerIsLostKeepsHisLevelAndSkills) {
