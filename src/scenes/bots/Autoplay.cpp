@@ -16,6 +16,7 @@
 #include "daycycle/ZAR.h"
 #include "daycycle/playerLVL.h"
 #include "platform/Engine.h"
+#include "platform/StoreWriteFaults.h"
 #include "scenes/bots/GameChecks.h"
 #include "scenes/bots/ShopDriver.h"
 #include "shop/BarberChairManager.h"
@@ -48,6 +49,7 @@ public:
     Autoplayer(Engine& engine, uint32_t seed, std::ostream& out) : d_(engine, seed), out_(out) {
         d_.closeSaveNoticeWhenShown();
         if (const char* chance = std::getenv("TW_AUTOPLAY_RESETS")) resetChance_ = std::atof(chance);
+        if (const char* n = std::getenv("TW_KILL_IN_RESET")) killInReset_ = std::atol(n);
     }
 
     int run(int days) {
@@ -141,6 +143,9 @@ private:
         d_.wait(0.6);
         if (!d_.tap("resetGamePanel.BTN_Reset")) return false;
         d_.wait(0.6);
+        // The kill soak's kills inside a reset: the Nth settings write from the confirm on
+        // kills the game half-way, so that it lands among the reset's own few writes.
+        if (killInReset_ > 0) killAtStoreWrite(killInReset_);
         if (!d_.tap("resetGamePanel.BTN_ResetGame")) return false;
         if (!d_.waitUntil([&] { return state() == BarSates::MainMenu; }, 10)) return false;
         d_.waitUntil([&] { return d_.tap("MainMenu.BTN_StartGame"); }, 10);
@@ -285,6 +290,7 @@ private:
     bool noticeSaid_ = false;
     int resets_ = 0;
     double resetChance_ = kResetChance;
+    long killInReset_ = 0;
 };
 
 }  // namespace
