@@ -3,9 +3,7 @@
 # after every day and after the reset, nothing gets stuck, and the same seed plays the very
 # same run again.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 for run in a b; do
   TW_AUTOPLAY_RESETS=0.5 "$game" --autoplay "${TW_AUTOPLAY_DAYS:-4}" --seed 11 --data-dir "$dir/$run" > "$dir/$run.txt" 2> "$dir/$run.log" ||
     { echo "autoplay run $run failed"; cat "$dir/$run.txt"; tail -20 "$dir/$run.log"; exit 1; }

@@ -2,9 +2,7 @@
 # A settings file that is not a database is moved aside (never overwritten) and the game
 # starts on an empty store: it reaches the main menu and can open a day.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 printf 'this is not a database, it is a shopping list: combs, razors, towels\n%.0s' {1..200} > "$dir/settings.db"
 original="$(sha256sum < "$dir/settings.db")"
 cat > "$dir/run.scn" <<'SCN'

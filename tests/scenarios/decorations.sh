@@ -3,10 +3,8 @@
 # exit panel keeps it for the next start. Pass a folder as the second argument to keep the
 # screenshots.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 shots="${2:-$dir}"
-trap 'rm -rf "$dir"' EXIT
 cat > "$dir/buy.scn" <<SCN
 wait 2.8
 set ZAR.Zar 3000

@@ -3,17 +3,9 @@
 # button shows its panel, saves, and quits two seconds later with exit code 0; the next start
 # finds what it saved.
 set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 {
-  cat <<'SCN'
-wait 2.8
-tap MainMenu.BTN_StartGame
-wait 1
-tap GameDifficulty.BTN_Right_GM
-SCN
+  cat "$here/lib/new_automatic_game.scn"
   # The skill point three days of work would give.
   cat <<'SCN'
 set BarberChar[1].SkillPoints 1

@@ -4,9 +4,7 @@
 # and for no other. The next start on the same data folder has the slots, the hairstyle and
 # the tool level back.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 cat > "$dir/buy.scn" <<'SCN'
 wait 2.8
 set ZAR.Zar 5000

@@ -3,9 +3,7 @@
 # own advertisements, comes along into the shop, gets the child-directed flag of the age given
 # and plays a card there to its reward.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 cat > "$dir/intro.scn" <<'SCN'
 until LogoAnimator.stage == FadeOut 3
 until Agreements.AgeChecker_obj == true 2

@@ -3,9 +3,7 @@
 # panel, the loading panel and then the main menu; the second skips the age panel and reaches
 # the main menu after the logo's two seconds and the load sequence.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 
 cat > "$dir/first.scn" <<'SCN'
 expect Scene.name == Intro

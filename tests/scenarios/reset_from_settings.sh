@@ -4,9 +4,7 @@
 # and finds that game; the reset from the settings, through its confirm button, ends on the
 # main menu of a new game; and the next start asks the age again.
 set -euo pipefail
-game="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 
 cat > "$dir/first.scn" <<'SCN'
 until Agreements.AgeChecker_obj == true 3

@@ -3,16 +3,10 @@
 # and opens the next day: a customer waits on chair 2 and Lerato works at station 2. A second
 # run on the same data folder loads both chairs.
 set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/prelude.sh"
 {
+  cat "$here/lib/new_automatic_game.scn"
   cat <<'SCN'
-wait 2.8
-tap MainMenu.BTN_StartGame
-wait 1
-tap GameDifficulty.BTN_Right_GM
 expect WaitChair[1].isWaitChairUnlocked == false
 expect Barber[1].BarberName == ""
 SCN
