@@ -7,10 +7,9 @@
 #include "frontend/MainMenu.h"
 #include "frontend/setLanguage.h"
 #include "persistence/SaveGame.h"
-#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
-#include "ui_motion/UiSpeed.h"
+#include "ui_motion/PanelPop.h"
 
 namespace tw {
 
@@ -39,18 +38,8 @@ void resetGamePanel::ResetPanel_moveIn() {
     if (resetCancelBTN_TMP) resetCancelBTN_TMP->text = w.no_txt;
     if (resetAnime_TMP) resetAnime_TMP->text = w.busy;
     if (!_gameObject) return;
-    SceneObject& panel = *_gameObject;
-    auto& tw = Engine::get().tweens();
-    panel.setActive(true);
+    popPanelIn(*_gameObject, dim_obj);
     showBusy(false);
-    tw.cancelAll(panel);
-    tw.alpha(panel, 1, kPanelSeconds).setFrom(0.0f);
-    tw.scale(panel, {1, 1, 1}, kPanelSeconds).setEase(Ease::OutBack);
-    if (dim_obj) {
-        dim_obj->setActive(true);
-        tw.cancelAll(*dim_obj);
-        tw.alpha(*dim_obj, 1, kPanelSeconds).setFrom(0.0f);
-    }
 }
 
 void resetGamePanel::BTN_BackReset() {
@@ -68,22 +57,11 @@ bool resetGamePanel::isAsking() const {
 void resetGamePanel::ResetPanel_moveOut() {
     // Also called by every reset, the one a new install makes at its first start among them.
     if (!_gameObject || !_gameObject->activeSelf()) return;
-    SceneObject& panel = *_gameObject;
-    auto& tw = Engine::get().tweens();
-    tw.cancelAll(panel);
-    tw.scale(panel, {0, 0, 1}, kPanelSeconds).setEase(Ease::InBack).setOnComplete([&panel] {
-        panel.setActive(false);
-    });
-    tw.alpha(panel, 0, kPanelSeconds).setFrom(1.0f);
-    if (dim_obj && dim_obj->activeSelf()) {
-        SceneObject& dim = *dim_obj;
-        tw.cancelAll(dim);
-        tw.alpha(dim, 0, kPanelSeconds).setOnComplete([&dim] { dim.setActive(false); });
-    }
+    popPanelOut(*_gameObject, dim_obj, {0, 0, 1});
 }
 
 void resetGamePanel::ResetPanel_moveToReset() {
-    if (_gameObject) Engine::get().tweens().scale(*_gameObject, {1, 0.3f, 1}, kPanelSeconds);
+    if (_gameObject) squashPanel(*_gameObject);
 }
 
 void resetGamePanel::BTN_ResetGame() {
