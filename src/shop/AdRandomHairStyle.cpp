@@ -10,13 +10,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 #include "shop/HairStyle.h"
+#include "shop/ShopCard.h"
 
 namespace tw {
-namespace {
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-}  // namespace
 
 bool AdRandomHairStyle::anyLocked() {
     if (!HairCuts::GET) return false;

@@ -5,16 +5,11 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/ShopCard.h"
 #include "ui_motion/ChangeAnimState.h"
 #include "ui_motion/UIParticleBurst.h"
 
 namespace tw {
-
-namespace {
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void BuyButton::showFace(Face face) {
     bool price = face == Face::Price;

@@ -8,16 +8,9 @@
 #include "shop/CataSlotBTN.h"
 #include "shop/HairStyle.h"
 #include "shop/HairStyleCata.h"
+#include "shop/ShopCard.h"
 
 namespace tw {
-namespace {
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-}  // namespace
 
 void CataHairStyleBTN::update() {
     refresh();

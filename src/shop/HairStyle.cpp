@@ -16,11 +16,6 @@
 
 namespace tw {
 namespace {
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 // A scene without a player has no level for a hairstyle to wait on: none can be bought.
 int playerLevel() { return playerLevelOr(0); }
 

@@ -3,7 +3,6 @@
 #include "audio/SoundEffectsManager.h"
 #include "barbers/HairCuts.h"
 #include "daycycle/ZAR.h"
-#include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -11,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/CataSlotBTN.h"
+#include "shop/ShopCard.h"
 #include "shop/UpgradeShop.h"
 #include "ui_motion/UIParticleBurst.h"
 
@@ -24,15 +24,6 @@ const char* toString(WHICHSLOT s) {
 }
 
 namespace {
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-
 // The id of list entry `index`; 0 where the list has no such entry.
 int listId(int index) {
     HairStyle* s = HairCuts::GET ? HairCuts::GET->style(index) : nullptr;
@@ -67,7 +58,7 @@ void HairStyleCata::refreshBuySlot() {
     int n = CatalogSlots + 1;
     int req = Slot_LvlReq[static_cast<size_t>(n)];
     int price = Slot_LVlCost[static_cast<size_t>(n)];
-    int p = playerLVL::GET ? playerLVL::GET->PlayerLVL_val : 0;
+    int p = playerLevelOr(0);
     bool open = UpgradeShop::GET && UpgradeShop::GET->isCatalogOpen;
     if (p >= req) {
         if (Buy_SLot_BTN) Buy_SLot_BTN->interactable = true;

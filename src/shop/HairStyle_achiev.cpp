@@ -4,13 +4,9 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/ShopCard.h"
 
 namespace tw {
-namespace {
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-}  // namespace
 
 void HairStyle_achiev::StartUP() { isHairStyleUnlocked = Engine::get().settings().getInt(isUnlockSave) != 0; }
 

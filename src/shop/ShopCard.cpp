@@ -4,6 +4,7 @@
 
 #include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
+#include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/BuyButton.h"
 #include "shop/LevelPictures.h"
@@ -13,6 +14,10 @@
 namespace tw {
 
 int playerLevelOr(int absent) { return playerLVL::GET ? playerLVL::GET->PlayerLVL_val : absent; }
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
 
 void setText(TextLabel* label, const std::string& text) {
     if (label && label->text != text) label->text = text;

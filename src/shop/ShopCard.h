@@ -1,6 +1,7 @@
 #pragma once
-// What the cards of the shop share: the player's level as a card reads it, labels rewritten only
-// when their text changes, and the way both kinds of chair (barber and waiting) show their level.
+// What the cards and pages of the shop share: the player's level as a card reads it, parts shown
+// or hidden where they exist, labels rewritten only when their text changes, and the way both
+// kinds of chair (barber and waiting) show their level.
 #include <array>
 #include <string>
 
@@ -12,6 +13,9 @@ struct BuyButton;
 
 // The player's level, or `absent` where the scene has no player.
 int playerLevelOr(int absent);
+
+// A missing object is skipped.
+void show(SceneObject* o, bool on);
 
 // A missing label is skipped; a label that already reads `text` is left as it is.
 void setText(TextLabel* label, const std::string& text);

@@ -2,7 +2,6 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "daycycle/ZAR.h"
-#include "daycycle/playerLVL.h"
 #include "frontend/setLanguage.h"
 #include "ui_motion/TWcolors.h"
 #include "persistence/Saves.h"
@@ -11,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
 #include "shop/LevelPictures.h"
+#include "shop/ShopCard.h"
 #include "shop/ShopPanel.h"
 #include "shop/UpgradePrice.h"
 #include "shop/UpgradeShop.h"
@@ -19,15 +19,6 @@
 
 namespace tw {
 namespace {
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-
 bool toolsPageOpen() { return ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Tools; }
 
 // A requirement as the card writes it: whole numbers without decimals.
@@ -100,7 +91,7 @@ void Tool_Shop::isLocked_Unlocked() {
     // The card shows the next level while it can be bought, the current one while it cannot.
     const float reqs[3] = {lvl2Req, lvl3Req, lvl4Req};
     float req = reqs[level - 1];
-    float p = playerLVL::GET ? static_cast<float>(playerLVL::GET->PlayerLVL_val) : 0;
+    float p = static_cast<float>(playerLevelOr(0));
     if (p >= req) {
         setLevelLabel(level + 1);
         showLevelPicture(item_lvl_obj, level + 1);

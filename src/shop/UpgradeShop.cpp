@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/ShopCard.h"
 #include "shop/ShopPanel.h"
 #include "ui_motion/GUITween.h"
 
@@ -18,9 +19,6 @@ bool UpgradeShop::UpgradeAvailable = false;
 
 namespace {
 Tweens& tweens() { return Engine::get().tweens(); }
-void setText(TextLabel* t, const std::string& s) {
-    if (t) t->text = s;
-}
 }  // namespace
 
 void UpgradeShop::onDestroy() {

@@ -11,19 +11,12 @@
 #include "platform/SettingsStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "shop/ShopCard.h"
 #include "shop/UpgradeShop.h"
 #include "shop/shopManager.h"
 #include "ui_motion/UIParticleBurst.h"
 
 namespace tw {
-namespace {
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(TextLabel* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-}  // namespace
 
 const char* toString(ItemState s) { return s == ItemState::Equip ? "Equip" : "Purchase"; }
 
