@@ -6,6 +6,7 @@
 
 #include "audio/SoundEffectsManager.h"
 #include "daycycle/GameManager.h"
+#include "frontend/setLanguage.h"
 #include "persistence/Saves.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -58,6 +59,11 @@ std::string ZAR::format(float amount) {
     return fmt::format("{}", amount);
 }
 
+namespace {
+// Before any language is loaded (and in English) thousands are grouped with commas.
+const std::string kCommaGroup = ",";
+}  // namespace
+
 std::string ZAR::formatMoney(float amount) {
     if (!std::isfinite(amount)) return "0";
     static const char* const kUnits[] = {"", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc"};
@@ -72,8 +78,12 @@ std::string ZAR::formatMoney(float amount) {
         }
     std::string digits = fmt::format("{}", static_cast<unsigned long long>(whole));
     std::string text = amount < 0 && whole > 0 ? "-" : "";
+    // Grouped as the language writes its numbers: a comma reads as a decimal point in most of
+    // them, which made a wallet of 1,963 look like two coins.
+    const std::string& group = currentWords().digitGroup_txt;
+    const std::string& sep = group.empty() ? kCommaGroup : group;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += sep;
         text += digits[i];
     }
     if (unit > 0) text += std::string(" ") + kUnits[unit];

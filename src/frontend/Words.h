@@ -26,7 +26,7 @@ namespace tw {
     X(adTag_txt) X(adRewardIn_txt) X(adRewardReady_txt) X(adCollect_txt)                        \
     X(adCard1Title_txt) X(adCard1Body_txt) X(adCard2Title_txt) X(adCard2Body_txt)              \
     X(adCard3Title_txt) X(adCard3Body_txt) X(shareTitle_txt) X(shareCopied_txt)                \
-    X(shareOpenFolder_txt) X(reviewTitle_txt)
+    X(shareOpenFolder_txt) X(reviewTitle_txt) X(digitGroup_txt)
 
 struct Words {
 #define TW_WORDS_DECLARE(name) std::string name;

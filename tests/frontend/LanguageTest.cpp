@@ -9,6 +9,7 @@
 
 #include "TestEngine.h"
 #include "audio/SoundEffectsManager.h"
+#include "daycycle/ZAR.h"
 #include "frontend/LangPanel.h"
 #include "frontend/setLanguage.h"
 
@@ -29,7 +30,7 @@ TEST(TextTables, AllSevenLoadCompleteAndNameTheirOwnLanguage) {
         auto j = nlohmann::json::parse(in);
         EXPECT_EQ(j.size(), Words::fieldNames().size()) << lang;
     }
-    EXPECT_EQ(Words::fieldNames().size(), 107u);
+    EXPECT_EQ(Words::fieldNames().size(), 108u);
 }
 
 TEST(TextTables, AMissingFileOrFieldNamesTheLanguageAndTheField) {
@@ -116,4 +117,21 @@ TEST(Language, ArrowsStepThroughTheLanguagesAndStoreTheChoice) {
     f.panel->BTN_Left_GM();
     EXPECT_EQ(f.lastSound(), "error_sfx.wav");
     EXPECT_EQ(f.t.engine.settings().getInt("TW_lang"), 0);
+}
+
+// Money was grouped with commas in every language: a Portuguese or Turkish wallet of 1963 read
+// "1,963", which there is one and a bit. Each table gives its own separator of thousands.
+TEST(Language, MoneyIsGroupedTheWayEachLanguageWritesIt) {
+    LangFixture f(0);
+    const char* nbsp = "\u00a0";
+    const std::vector<std::string> expected = {"1,963", std::string("1") + nbsp + "963",
+                                               std::string("1") + nbsp + "963", "1.963",
+                                               std::string("1") + nbsp + "963", "1.963", "1,963"};
+    for (int lang = 0; lang < 7; ++lang) {
+        f.lang->language_val = lang;
+        f.t.frames(1);
+        EXPECT_EQ(ZAR::formatMoney(1963), expected[lang]) << currentWords().gamelanguage;
+        EXPECT_EQ(ZAR::formatMoney(-12345678), "-12" + currentWords().digitGroup_txt + "345 K")
+            << currentWords().gamelanguage;
+    }
 }
