@@ -154,6 +154,13 @@
       gameLanguage();
     },
     onStoreWritten: syncStore,
+    // The game stopped on an error it cannot play on from: the cover comes back with it.
+    onGameError(message) {
+      page.error = message;
+      const cover = document.getElementById("loading");
+      cover.querySelector("p").textContent = message;
+      cover.hidden = false;
+    },
     onScenarioDone(rc, log) { page.scenario = { rc: rc, log: log }; },
     frameCost() { return Module._tw_web_take_frame_cost(); },
   };

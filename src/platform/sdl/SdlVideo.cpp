@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <cstdlib>
 #include <cstring>
@@ -286,7 +287,13 @@ public:
         rasterCache_ = folder;
         if (pruneThread_.joinable()) pruneThread_.join();
         // Off the frame: the folder may hold a thousand files.
-        if (!folder.empty()) pruneThread_ = std::thread([folder, keepBytes] { pruneRasterCache(folder, keepBytes); });
+        if (folder.empty()) return;
+        try {
+            pruneThread_ = std::thread([folder, keepBytes] { pruneRasterCache(folder, keepBytes); });
+        } catch (const std::system_error&) {
+            // No threads here (the browser build has none): pruned at once instead.
+            pruneRasterCache(folder, keepBytes);
+        }
     }
     DrawStats stats() const override {
         DrawStats d = stats_;
@@ -1243,10 +1250,21 @@ private:
 
     void queueRaster(RasterJob job) {
         std::lock_guard lock(rasterMutex_);
-        if (rasterThreads_.empty()) {
+        if (rasterThreads_.empty() && !rasterInline_) {
             // A few threads: a camera coming to rest asks for every backdrop at once.
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
-            for (unsigned i = 0; i < n; ++i) rasterThreads_.emplace_back([this] { rasterLoop(); });
+            try {
+                for (unsigned i = 0; i < n; ++i) rasterThreads_.emplace_back([this] { rasterLoop(); });
+            } catch (const std::system_error&) {
+                // Where no thread can start (the browser build has none), the sizes are made
+                // here, as the frame asks for them.
+                rasterInline_ = rasterThreads_.empty();
+            }
+        }
+        if (rasterInline_) {
+            Raster r = makeRaster(job);
+            rasterMade_.push_back({std::move(job), r});
+            return;
         }
         rasterJobs_.push_back(std::move(job));
         rasterWake_.notify_one();
@@ -1300,6 +1318,7 @@ private:
     std::string key_;
     // The rasterising threads and what passes between them and the frame.
     std::vector<std::thread> rasterThreads_;
+    bool rasterInline_ = false;  // no thread could start: sizes are made on the frame's thread
     std::thread pruneThread_;
     mutable std::mutex rasterMutex_;
     std::condition_variable rasterWake_;

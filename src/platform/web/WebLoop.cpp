@@ -45,7 +45,21 @@ void runScript() {
     gLoop.script.clear();
 }
 
+void frameSteps();
+
+// An error the game cannot play on from (content it could not read) stops the loop with its
+// message on the console and on the page, instead of an exception's bare number each frame.
 void frame() {
+    try {
+        frameSteps();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        EM_ASM({ if (Module.onGameError) Module.onGameError(UTF8ToString($0)); }, e.what());
+        emscripten_cancel_main_loop();
+    }
+}
+
+void frameSteps() {
     double now = emscripten_get_now() / 1000.0;
     double elapsed = now - gLoop.last;
     gLoop.last = now;
