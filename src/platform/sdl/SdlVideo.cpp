@@ -753,7 +753,9 @@ private:
         size_t from = 0;
         size_t kept = layerCommands_.size();
         Shift held;
-        bool layerHolds = kept > 0 && layer_ && kept <= commands_.size() &&
+        // A layer of another size (the window was resized) holds for nothing: copied, it would
+        // be stretched, and its uncovered edges are not where the pan's are.
+        bool layerHolds = kept > 0 && layer_ && layerW_ == outW && layerH_ == outH && kept <= commands_.size() &&
                           shiftedRun(layerCommands_, commands_, kept, held, outW, outH) == kept &&
                           std::abs(held.dx) <= outW / 4.0f && std::abs(held.dy) <= outH / 4.0f;
         size_t same = 0;
