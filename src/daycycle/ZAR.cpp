@@ -96,6 +96,15 @@ void ZAR::UpdateUI(float amount) {
     if (s == BarSates::Barbershop_Upgrade && upgradeZar_TMP) upgradeZar_TMP->text = formatMoney(amount);
 }
 
+void ZAR::update() {
+    // A language chosen on the settings tab groups the balance its own way at once, not at the
+    // next purchase. A comparison a frame; the label is written only on a change.
+    const std::string& group = currentWords().digitGroup_txt;
+    if (group == shownGroup_) return;
+    shownGroup_ = group;
+    UpdateUI(Zar);
+}
+
 void ZAR::NotEnoughCurrancy() {
     playSfx("error_sfx");
     BarSates s = shopState();

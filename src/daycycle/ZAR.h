@@ -46,9 +46,15 @@ public:
 protected:
     void awake() override { claimSlot(); }
     void start() override;
+    // Regroups the balance shown when the language changes.
+    void update() override;
     void onDestroy() override {
         releaseSlot();
     }
+
+private:
+    // The thousands separator the wallet label was last written with.
+    std::string shownGroup_;
 };
 
 }  // namespace tw
