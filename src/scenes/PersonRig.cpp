@@ -92,6 +92,11 @@ std::vector<Part> readParts(const SceneData& rig) {
 struct BuiltParts {
     std::map<std::string, SceneObject*> made;
     std::map<std::string, SpriteRenderer*> renderers;
+
+    // Gives the part its picture; a rig without that part is left as it is.
+    void dress(const std::string& part, const std::string& file) {
+        if (auto it = renderers.find(part); it != renderers.end()) it->second->sprite = file;
+    }
 };
 
 BuiltParts buildParts(SceneObject& root, const std::vector<Part>& parts, PersonPose& pose) {
@@ -207,18 +212,15 @@ CustomerLooks readCustomerLooks(const SceneData& rig) {
 // The pictures every customer starts with, the parts shown only now and then hidden, and the
 // pieces that keep their step above another.
 void dressCustomer(const CustomerLooks& l, BuiltParts& b) {
-    auto sprite = [&b](const std::string& part, const std::string& file) {
-        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
-    };
-    sprite("shadow", l.shadow);
-    sprite("eyes", l.eyesOpen);
-    sprite("eyes_closed", l.eyesClosed);
-    sprite("cape", l.cape);
-    sprite("moustache", l.moustaches.empty() ? "" : l.moustaches[0]);
-    sprite("mouth", l.mouths[3]);
-    sprite("brows", l.brows[3]);
-    sprite("mood_icon", l.moods[3]);
-    sprite("hair", l.hairSmall);
+    b.dress("shadow", l.shadow);
+    b.dress("eyes", l.eyesOpen);
+    b.dress("eyes_closed", l.eyesClosed);
+    b.dress("cape", l.cape);
+    b.dress("moustache", l.moustaches.empty() ? "" : l.moustaches[0]);
+    b.dress("mouth", l.mouths[3]);
+    b.dress("brows", l.brows[3]);
+    b.dress("mood_icon", l.moods[3]);
+    b.dress("hair", l.hairSmall);
     for (const char* hidden : {"tool", "tool_back", "beard", "eyes_closed"})
         if (b.made.count(hidden)) b.made[hidden]->setActive(false);
     for (const CustomerLooks::Follower& f : l.followers) {
@@ -371,16 +373,12 @@ BarberLooks readBarberLooks(const SceneData& rig, const std::string& name) {
 // The barber's own pictures, the held tool under the hand and the parts a barber never shows;
 // returns the held tool's renderer.
 SpriteRenderer& dressBarber(SceneObject& root, const BarberLooks& l, BuiltParts& b, PersonPose& pose) {
-    for (auto& [part, file] : l.files)
-        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
-    auto set = [&b](const std::string& part, const std::string& file) {
-        if (b.renderers.count(part)) b.renderers[part]->sprite = file;
-    };
-    set("shadow", l.shadow);
-    set("eyes", l.eyesOpen);
-    set("eyes_closed", l.eyesClosed);
-    set("mouth", l.happyMouth);
-    set("tool", l.secondTool);
+    for (auto& [part, file] : l.files) b.dress(part, file);
+    b.dress("shadow", l.shadow);
+    b.dress("eyes", l.eyesOpen);
+    b.dress("eyes_closed", l.eyesClosed);
+    b.dress("mouth", l.happyMouth);
+    b.dress("tool", l.secondTool);
     // The main tool's picture hangs under the hand's pivot, where each tool's grip puts it;
     // the pose moves the hand and leaves the grip alone.
     SceneObject& held = root.scene().createObject("held_tool", b.made.at("tool_back"));
