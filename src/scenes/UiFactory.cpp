@@ -157,6 +157,16 @@ SceneObject& rect(SceneObject& parent, const std::string& name, const SceneData&
     return rect(parent, name, placement(entry, parentSize));
 }
 
+OverlayPanel overlayPanel(SceneObject& parent, const std::string& name, const SceneData& boxEntry, bool hidden) {
+    SceneObject& panel = fullScreen(parent, name);
+    group(panel, 0);
+    if (hidden) panel.setActive(false);
+    image(panel, "sprites/ui/blur_overlay.svg");
+    SceneObject& box = rect(panel, "Box", boxEntry);
+    image(box, "sprites/ui/panel.svg", kWhite, 48);
+    return {&panel, &box};
+}
+
 Vec2 sizeOf(const SceneObject& obj) {
     const auto* r = obj.getComponent<RectTransform>();
     return r ? r->sizeDelta : Vec2{};

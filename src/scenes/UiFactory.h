@@ -99,5 +99,13 @@ UIImage& progressBar(SceneObject& parent, const std::string& name, const SceneDa
 // Also reads "labelWidth", "font" and "buttonSize".
 ArrowSelector arrowSelector(SceneObject& parent, const std::string& name, const SceneData& entry);
 
+// A panel over the whole screen, blurring what lies behind it, and the box that holds its
+// content, placed by `boxEntry`; hidden from the start where `hidden`.
+struct OverlayPanel {
+    SceneObject* panel;
+    SceneObject* box;
+};
+OverlayPanel overlayPanel(SceneObject& parent, const std::string& name, const SceneData& boxEntry, bool hidden = false);
+
 }  // namespace ui
 }  // namespace tw

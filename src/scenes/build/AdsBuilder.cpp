@@ -181,12 +181,9 @@ void buildReview(ShopBuild& b, SceneObject& top, const SceneData& links, const S
     review.storePage = links.string("storePage");
     review.goodDayScore = ads.at("review").number("goodDayScore");
     review.fromDay = ads.at("review").at("fromDay").integer();
-    SceneObject& panel = ui::fullScreen(top, "ReviewPanel");
-    ui::group(panel, 0);
-    review._gameObject = &panel;
-    ui::image(panel, "sprites/ui/blur_overlay.svg");
-    SceneObject& box = ui::rect(panel, "Box", L.at("Box"));
-    ui::image(box, "sprites/ui/panel.svg", ui::kWhite, 48);
+    ui::OverlayPanel over = ui::overlayPanel(top, "ReviewPanel", L.at("Box"));
+    review._gameObject = over.panel;
+    SceneObject& box = *over.box;
     SceneObject& stars = ui::rect(box, "Stars", L.at("Stars"));
     ui::image(stars, "sprites/ads/review_stars.svg").preserveAspect = true;
     SceneObject& head = ui::rect(box, "Header", L.at("Header"));
@@ -220,12 +217,9 @@ void buildShare(ShopBuild& b, SceneObject& top, const SceneData& links) {
         auto btn = ui::iconButton(*b.gm->ReportPanel_obj, "ShareButton", L.at("Button"), "sprites/ui/button_round.svg", "sprites/ads/icon_share.svg");
         btn.button->bind(&share, &shareButton::clickShareBTN, "shareButton.clickShareBTN");
     }
-    SceneObject& panel = ui::fullScreen(top, "SharePanel");
-    ui::group(panel, 0);
-    share.panel_obj = &panel;
-    ui::image(panel, "sprites/ui/blur_overlay.svg");
-    SceneObject& box = ui::rect(panel, "Box", L.at("Box"));
-    ui::image(box, "sprites/ui/panel.svg", ui::kWhite, 48);
+    ui::OverlayPanel over = ui::overlayPanel(top, "SharePanel", L.at("Box"));
+    share.panel_obj = over.panel;
+    SceneObject& box = *over.box;
     SceneObject& head = ui::rect(box, "Header", L.at("Header"));
     share.header_TMP = &ui::label(head, "", L.at("Header"));
     SceneObject& frame = ui::rect(box, "Frame", L.at("Frame"));

@@ -12,13 +12,9 @@ void buildSaveNotice(ShopBuild& b) {
     // Its own canvas above the loading one, so that nothing can cover it while it is up.
     SceneObject& top = ui::canvas(b.scene, "SaveNoticeCanvas", 110);
     auto& notice = b.scene.createObject("SaveNotice").addComponent<SaveNotice>();
-    SceneObject& panel = ui::fullScreen(top, "SaveNoticePanel");
-    ui::group(panel, 0);
-    panel.setActive(false);
-    notice.panel_obj = &panel;
-    ui::image(panel, "sprites/ui/blur_overlay.svg");
-    SceneObject& box = ui::rect(panel, "Box", L.at("Box"));
-    ui::image(box, "sprites/ui/panel.svg", ui::kWhite, 48);
+    ui::OverlayPanel over = ui::overlayPanel(top, "SaveNoticePanel", L.at("Box"), true);
+    notice.panel_obj = over.panel;
+    SceneObject& box = *over.box;
     SceneObject& head = ui::rect(box, "Header", L.at("Header"));
     notice.header_TMP = &ui::label(head, "", L.at("Header"));
     SceneObject& body = ui::rect(box, "Body", L.at("Body"));
