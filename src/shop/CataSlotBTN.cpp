@@ -8,13 +8,9 @@
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
 #include "shop/HairStyleCata.h"
+#include "shop/ShopCard.h"
 
 namespace tw {
-namespace {
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void CataSlotBTN::NameSaveSlot() { SaveSlot = keys::cataSlot(Slot); }
 
