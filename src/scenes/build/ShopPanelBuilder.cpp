@@ -85,17 +85,23 @@ Vec2 cardAt(ShopBuild& b, int column, int row, int columns) {
     return {left + spacing.x * static_cast<float>(column), spacing.y * static_cast<float>(row)};
 }
 
+// Both kinds of chair read the player level of each step and the unlock price alike.
+template <class Chair>
+void readSteps(Chair& chair, const SceneData& v) {
+    chair.lvl1Req = v.number("lvl1Req");
+    chair.lvl2Req = v.number("lvl2Req");
+    chair.lvl3Req = v.number("lvl3Req");
+    chair.lvl4Req = v.number("lvl4Req");
+    chair.unlockPrice = v.number("unlockPrice");
+}
+
 void buildChairsPage(ShopBuild& b, SceneObject& content) {
     SceneData balance = b.upgrade.at("balance");
     SceneData wcData = b.shop.at("waitChairs");
     for (int n = 1; n <= 5; ++n) {
         WaitChair& wc = *b.waitChairs->chair(n);
         SceneData v = balance.at("waitChairs").at(static_cast<size_t>(n - 1));
-        wc.lvl1Req = v.number("lvl1Req");
-        wc.lvl2Req = v.number("lvl2Req");
-        wc.lvl3Req = v.number("lvl3Req");
-        wc.lvl4Req = v.number("lvl4Req");
-        wc.unlockPrice = v.number("unlockPrice");
+        readSteps(wc, v);
         ShopCard card = buildShopCard(b, content, "WaitChairCard" + std::to_string(n), cardAt(b, n - 1, 0, 5), wc,
                                       buttonAddress("WaitChair", std::to_string(n), "BTN_Pressed"),
                                       [&wc] { wc.BTN_Pressed(); }, "sprites/ui/icon_chair.svg");
@@ -109,11 +115,7 @@ void buildChairsPage(ShopBuild& b, SceneObject& content) {
     for (int n = 1; n <= 3; ++n) {
         BarberChair& bc = *b.chairs->chair(n);
         SceneData v = balance.at("barberChairs").at(static_cast<size_t>(n - 1));
-        bc.lvl1Req = v.number("lvl1Req");
-        bc.lvl2Req = v.number("lvl2Req");
-        bc.lvl3Req = v.number("lvl3Req");
-        bc.lvl4Req = v.number("lvl4Req");
-        bc.unlockPrice = v.number("unlockPrice");
+        readSteps(bc, v);
         bc.lvl2Price = v.number("lvl2Price");
         bc.lvl3Price = v.number("lvl3Price");
         bc.lvl4Price = v.number("lvl4Price");
