@@ -1,5 +1,6 @@
 #include "barbers/Barber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -266,7 +267,12 @@ void Barber::BTN_Barber() {
             GM->totalincometoday_float += BSHairCutCost_val;
             if (WrongHairCut) {
                 float penalty = ZAR::RoundAmount(pentalyVal);
-                if (ZAR::z) ZAR::z->UseZar(penalty, 0);
+                // The penalty takes what the wallet holds and no more: a player who spent
+                // everything between days and botched the first cut was left in debt.
+                if (ZAR::z) {
+                    penalty = std::clamp(penalty, 0.0f, std::max(ZAR::z->Zar, 0.0f));
+                    ZAR::z->UseZar(penalty, 0);
+                }
                 lastPaymentText = fmt::format("-{}", ZAR::formatMoney(penalty));
                 floatText(floatingtext_obj, lastPaymentText, false);
             } else {

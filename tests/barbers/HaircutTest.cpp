@@ -142,16 +142,21 @@ TEST(Haircut, PriceTipPaymentAndPenaltyByMoodAndMode) {
         bool wrongTool;
         float walletAfterTip, income, walletAfter;
         const char* paymentText;
+        float walletBefore = 100;
     };
     std::vector<Case> cases = {
         {"happy, manual", Emotion::Lvl4, 0, false, 102, 23, 125, "+23"},
         {"happy, automatic", Emotion::Lvl4, 1, false, 102, 9, 111, "+9"},
         {"wrong tool, angriest", Emotion::Lvl1, 0, true, 100, 8, 96, "-4"},
         {"second-best mood", Emotion::Lvl3, 0, false, 100, 19, 119, "+19"},
+        // A penalty takes no more than the wallet holds: it never goes below nothing.
+        {"wrong tool, nearly broke", Emotion::Lvl1, 0, true, 3, 8, 0, "-3", 3},
+        {"wrong tool, broke", Emotion::Lvl1, 0, true, 0, 8, 0, "-0", 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         StationFixture f;
+        ZAR::z->Zar = c.walletBefore;
         f.mode->gameMode = c.mode;
         f.seat();
         EXPECT_FLOAT_EQ(f.station->BSHairCutCost_val, 23);
