@@ -54,12 +54,22 @@ void HairStyleCata::update() {
 
 void HairStyleCata::refreshBuySlot() {
     setText(Slot_Header_TMP, currentWords().purchase_txt);
-    if (CatalogSlots < 1 || CatalogSlots > kSlots - 1) return;
+    bool open = UpgradeShop::GET && UpgradeShop::GET->isCatalogOpen;
+    if (CatalogSlots >= kSlots) {
+        // Every slot is open: the box no longer offers the last one at its price, pressable
+        // and pulsing, when a press could buy nothing.
+        if (Buy_SLot_BTN) Buy_SLot_BTN->interactable = false;
+        if (open && Buy_SLot_Anim) Buy_SLot_Anim->setTrigger("idle");
+        setText(Slot_Amount_TMP, currentWords().complete);
+        show(Locked_icon, false);
+        show(Gold_icon, false);
+        return;
+    }
+    if (CatalogSlots < 1) return;
     int n = CatalogSlots + 1;
     int req = Slot_LvlReq[static_cast<size_t>(n)];
     int price = Slot_LVlCost[static_cast<size_t>(n)];
     int p = playerLevelOr(0);
-    bool open = UpgradeShop::GET && UpgradeShop::GET->isCatalogOpen;
     if (p >= req) {
         if (Buy_SLot_BTN) Buy_SLot_BTN->interactable = true;
         if (open && Buy_SLot_Anim) Buy_SLot_Anim->setTrigger("play");

@@ -329,6 +329,26 @@ TEST(Catalogue, ABoughtSlotHoldsTheFirstHairstyleUntilAssigned) {
     EXPECT_EQ(f.cata->CatalogSlots, 2);
 }
 
+// With all eight slots open the box kept offering the last slot at its price, pressable and
+// pulsing, though a press could buy nothing: the box says the catalogue is complete instead.
+TEST(Catalogue, AFullCatalogueOffersNoMoreSlots) {
+    ShopItemsFixture f;
+    f.cata->CatalogSlots = 7;
+    f.level->PlayerLVL_val = 99;
+    f.t.frames(1);
+    EXPECT_TRUE(f.cata->Buy_SLot_BTN->interactable);
+    EXPECT_EQ(f.cata->Slot_Amount_TMP->text, "800");
+    f.zar->Zar = 1000;
+    f.cata->BTN_BuySlot();
+    EXPECT_EQ(f.cata->CatalogSlots, 8);
+    EXPECT_EQ(f.zar->Zar, 200);
+    f.t.frames(1);
+    EXPECT_FALSE(f.cata->Buy_SLot_BTN->interactable);
+    EXPECT_EQ(f.cata->Slot_Amount_TMP->text, currentWords().complete);
+    f.cata->BTN_BuySlot();
+    EXPECT_EQ(f.zar->Zar, 200);
+}
+
 TEST(Catalogue, ChoosingPlacesAnUnlockedHairstyleAndKeepsItAcrossLoads) {
     ShopItemsFixture f;
     f.cata->CatalogSlots = 2;
