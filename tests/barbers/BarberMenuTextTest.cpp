@@ -123,4 +123,26 @@ TEST(BarberMenuText, TheUpgradeCaptionsFitBesideTheWalletInEveryLanguage) {
     }
 }
 
+// The respec button wore the left arrow of the settings tab's back button, so a player going
+// back from the barber menu asked for an advertisement that wipes the barber's skills. Only
+// the menu's close button may look like a way out; respec shows the reset arrow.
+TEST(BarberMenuLook, TheRespecButtonDoesNotLookLikeAWayBack) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.frames(2);
+    auto iconOf = [&](const char* button) -> std::string {
+        SceneObject* o = t.engine.scene().find(button);
+        SceneObject* icon = o ? o->findChild(std::string(button) + "Icon") : nullptr;
+        auto* img = icon ? icon->getComponent<UIImage>() : nullptr;
+        return img ? img->sprite : "";
+    };
+    const std::string back = iconOf("BackButton");
+    const std::string respec = iconOf("Respec");
+    ASSERT_FALSE(back.empty());
+    ASSERT_FALSE(respec.empty());
+    EXPECT_NE(respec, back);
+    EXPECT_EQ(respec.find("arrow"), std::string::npos) << respec;
+}
+
 }  // namespace

@@ -115,7 +115,9 @@ void buildBarberMenu(ShopBuild& b) {
     buildPortrait(L, bm, bmenu);
     buildNumbers(L, bm, bmenu);
     buildSkills(L, bm, bmenu);
-    auto respec = ui::iconButton(bm, "Respec", L.at("Respec"), "sprites/ui/button_round.svg", "sprites/ui/icon_arrow_left.svg");
+    // The reset arrow: a left arrow here read as the way back, and asked for the advertisement
+    // that wipes the barber's skills.
+    auto respec = ui::iconButton(bm, "Respec", L.at("Respec"), "sprites/ui/button_round.svg", "sprites/ui/icon_reset.svg");
     respec.button->bind(&bmenu, &barberMenu::BTN_Respec, "barberMenu.BTN_Respec");
     auto boost = ui::textButton(bm, "Boost", L.at("Boost"), "sprites/ui/button_accent.svg", "");
     boost.button->bind(&bmenu, &barberMenu::BTN_EXPBoost, "barberMenu.BTN_EXPBoost");
