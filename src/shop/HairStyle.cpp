@@ -44,25 +44,39 @@ void HairStyle::LoadData() {
 }
 
 void HairStyle::update() {
-    isLocked_Unlocked();
-    if (HairStyle_icon_img && HairStyle_icon_img->sprite != smallHair_spr) HairStyle_icon_img->sprite = smallHair_spr;
-    if (button && tile_text) setText(tile_text, button->name);
+    CardState state = cardState();
+    bool pageOpen = ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::HairStyles;
+    // The card is rewritten only when what it shows is made from has changed, or when its page
+    // opens; most frames of a day only renew the shop button's call for attention.
+    Face now{&currentWords(), state, UnlockReq, UnlockPrice, pageOpen};
+    if (!(now == shown_)) {
+        shown_ = now;
+        isLocked_Unlocked(state);
+        if (HairStyle_icon_img && HairStyle_icon_img->sprite != smallHair_spr) HairStyle_icon_img->sprite = smallHair_spr;
+        if (button && tile_text) setText(tile_text, button->name);
+    }
+    bool attention = state == CardState::Affordable;
+    if (attention) {
+        UpgradeShop::UpgradeAvailable = true;
+        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
+    }
+    if (pageOpen && BTN_Anime) BTN_Anime->ChangeAnimation(attention ? "ScalingLoopButton" : "IdleButton");
 }
 
-void HairStyle::isLocked_Unlocked() {
-    // One row per state: whether the button can be pressed, the three icons, the face shown,
-    // and whether the card calls for attention.
-    enum class State { Unlocked, Affordable, TooLow };
-    State state = isHairStyleUnlocked ? State::Unlocked
-                  : playerLevel() >= UnlockReq ? State::Affordable
-                                               : State::TooLow;
+HairStyle::CardState HairStyle::cardState() const {
+    if (isHairStyleUnlocked) return CardState::Unlocked;
+    return playerLevel() >= UnlockReq ? CardState::Affordable : CardState::TooLow;
+}
+
+void HairStyle::isLocked_Unlocked(CardState state) {
+    // One row per state: whether the button can be pressed, the three icons and the face shown.
     struct Row {
-        bool interactable, styleIcon, padlock, plus, priceFace, attention;
+        bool interactable, styleIcon, padlock, plus, priceFace;
     };
     static const Row kRows[] = {
-        /* Unlocked   */ {true, true, false, false, false, false},
-        /* Affordable */ {true, true, false, true, true, true},
-        /* TooLow     */ {false, false, true, false, false, false},
+        /* Unlocked   */ {true, true, false, false, false},
+        /* Affordable */ {true, true, false, true, true},
+        /* TooLow     */ {false, false, true, false, false},
     };
     const Row& row = kRows[static_cast<int>(state)];
     if (auto* b = button ? button->getComponent<Button>() : nullptr) b->interactable = row.interactable;
@@ -72,16 +86,10 @@ void HairStyle::isLocked_Unlocked() {
     show(buttonType_amount_obj, row.priceFace);
     show(buttonType_text_obj, !row.priceFace);
     switch (state) {
-        case State::Unlocked: setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt); break;
-        case State::Affordable: setText(AmountBTNtext_TMP, std::to_string(UnlockPrice)); break;
-        case State::TooLow: setText(UnlockedBTNtext_TMP, "LVL " + std::to_string(UnlockReq)); break;
+        case CardState::Unlocked: setText(UnlockedBTNtext_TMP, currentWords().unlocked_txt); break;
+        case CardState::Affordable: setText(AmountBTNtext_TMP, std::to_string(UnlockPrice)); break;
+        case CardState::TooLow: setText(UnlockedBTNtext_TMP, "LVL " + std::to_string(UnlockReq)); break;
     }
-    bool pageOpen = ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::HairStyles;
-    if (row.attention) {
-        UpgradeShop::UpgradeAvailable = true;
-        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
-    }
-    if (pageOpen && BTN_Anime) BTN_Anime->ChangeAnimation(row.attention ? "ScalingLoopButton" : "IdleButton");
 }
 
 void HairStyle::BTN_UnlockItem() {

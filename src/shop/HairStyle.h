@@ -55,7 +55,20 @@ protected:
     void update() override;
 
 private:
-    void isLocked_Unlocked();
+    enum class CardState { Unlocked, Affordable, TooLow };
+    CardState cardState() const;
+    // The icons, texts and button of the card in `state`.
+    void isLocked_Unlocked(CardState state);
+    // What the card was last written from: the language, the state, the requirement and price,
+    // and whether the page was open. No language table sits at null: the first frame writes all.
+    struct Face {
+        const void* words = nullptr;
+        CardState state = CardState::Unlocked;
+        int req = 0, price = 0;
+        bool pageOpen = false;
+        bool operator==(const Face&) const = default;
+    };
+    Face shown_;
     // Keeps this hairstyle in the collection count exactly while `counted`.
     void count(bool counted);
     bool counted_ = false;

@@ -67,8 +67,25 @@ float Tool_Shop::waitTime(float fallback) const {
 }
 
 void Tool_Shop::update() {
-    isLocked_Unlocked();
-    if (button && title_txt) setText(title_txt, button->name);
+    int level = Tool_UpgradeLVL_val;
+    const float reqs[3] = {lvl2Req, lvl3Req, lvl4Req};
+    float req = level >= 1 && level <= 3 ? reqs[level - 1] : 0;
+    bool pageOpen = toolsPageOpen();
+    // The card is rewritten only when what it shows is made from has changed, or when its page
+    // opens; most frames of a day only renew the shop button's call for attention.
+    Face now{&currentWords(), level, req, playerLevelOr(0), UnlockPrice, pageOpen};
+    if (!(now == shown_)) {
+        shown_ = now;
+        isLocked_Unlocked();
+        if (button && title_txt) setText(title_txt, button->name);
+    }
+    if (level < 1 || level > 4) return;  // nothing stored yet: the card stays as it is
+    bool offered = level < 4 && static_cast<float>(now.player) >= req;
+    if (offered) {
+        UpgradeShop::UpgradeAvailable = true;
+        if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
+    }
+    if (pageOpen && BTN_Anime) BTN_Anime->ChangeAnimation(offered ? "ScalingLoopButton" : "IdleButton");
 }
 
 void Tool_Shop::CalCosts(float requirement) {
@@ -105,11 +122,9 @@ void Tool_Shop::isLocked_Unlocked() {
     }
 }
 
+// The call for attention and the button's pulse are renewed by every frame's update.
 void Tool_Shop::enableButton() {
-    UpgradeShop::UpgradeAvailable = true;
     if (auto* b = button ? button->getComponent<Button>() : nullptr) b->interactable = true;
-    if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();
-    if (toolsPageOpen() && BTN_Anime) BTN_Anime->ChangeAnimation("ScalingLoopButton");
     if (BTNtext_TMP) BTNtext_TMP->color = TWcolors::Yellow1_color;
     show(Locked_icon, false);
     show(goldCoin_icon, true);
@@ -118,7 +133,6 @@ void Tool_Shop::enableButton() {
 
 void Tool_Shop::disableButton() {
     if (auto* b = button ? button->getComponent<Button>() : nullptr) b->interactable = false;
-    if (toolsPageOpen() && BTN_Anime) BTN_Anime->ChangeAnimation("IdleButton");
     if (BTNtext_TMP) BTNtext_TMP->color = TWcolors::nephbg_color;
     bool finished = Tool_UpgradeLVL_val > 3;
     show(Locked_icon, !finished);

@@ -58,6 +58,19 @@ private:
     void enableButton();
     void disableButton();
     void setLevelLabel(int level);
+    // What the card was last written from: the language, the level and the requirement of the
+    // next, the player's level, the price and whether the page was open. No language table sits
+    // at null: the first frame writes all.
+    struct Face {
+        const void* words = nullptr;
+        int level = 0;
+        float req = 0;
+        int player = 0;
+        float price = 0;
+        bool pageOpen = false;
+        bool operator==(const Face&) const = default;
+    };
+    Face shown_;
 };
 
 }  // namespace tw

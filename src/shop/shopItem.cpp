@@ -54,29 +54,27 @@ void shopItem::count(bool counted) {
 }
 
 void shopItem::update() {
+    // The default floor and walls belong to every shop. Ownership and state are settled before
+    // the buttons are shown, so that an owned item never shows its price, not even for a frame.
+    if (isDefault()) isItemPurched = true;
+    itemState = isItemPurched ? ItemState::Equip : ItemState::Purchase;
     const std::string& name = object().name;
-    setText(Title_txt, name);
     ItemManager* m = manager();
+    // The card is rewritten only when what it shows is made from has changed.
+    Face now{&currentWords(), m && m->currentItem == name, itemCost, itemState};
+    if (now == shown_) return;
+    shown_ = now;
+    setText(Title_txt, name);
     const Words& w = currentWords();
-    if (m && m->currentItem == name) {
-        setText(equipText_TMP, w.equiped_txt);
-        show(equipedIcon_obj, true);
-        show(equipIcon_obj, false);
-    } else {
-        setText(equipText_TMP, w.equip_txt);
-        show(equipedIcon_obj, false);
-        show(equipIcon_obj, true);
-    }
+    setText(equipText_TMP, now.equipped ? w.equiped_txt : w.equip_txt);
+    show(equipedIcon_obj, now.equipped);
+    show(equipIcon_obj, !now.equipped);
     if (purchaseText_TMP) {
         char price[16];
         auto end = fmt::format_to_n(price, sizeof price - 1, "{}", itemCost).out;
         *end = '\0';
         if (purchaseText_TMP->text != price) purchaseText_TMP->text = price;
     }
-    // The default floor and walls belong to every shop. Ownership and state are settled before
-    // the buttons are shown, so that an owned item never shows its price, not even for a frame.
-    if (isDefault()) isItemPurched = true;
-    itemState = isItemPurched ? ItemState::Equip : ItemState::Purchase;
     show(equipBot_obj, itemState == ItemState::Equip);
     show(purchaseBot_obj, itemState == ItemState::Purchase);
 }

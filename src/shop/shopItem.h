@@ -54,6 +54,16 @@ private:
     // Keeps this item in the collection count exactly while `counted`.
     void count(bool counted);
     bool counted_ = false;
+    // What the card was last written from: the language, whether this is the item equipped,
+    // the price and the state. No language table sits at null: the first frame writes all.
+    struct Face {
+        const void* words = nullptr;
+        bool equipped = false;
+        int cost = 0;
+        ItemState state = ItemState::Purchase;
+        bool operator==(const Face&) const = default;
+    };
+    Face shown_;
 };
 
 }  // namespace tw
