@@ -2,6 +2,7 @@
 // decorations, each on a small scene with only what it needs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "TestEngine.h"
@@ -21,6 +22,7 @@
 #include "shop/CataSlotBTN.h"
 #include "shop/HairStyle.h"
 #include "shop/HairStyleCata.h"
+#include "shop/ShopPanel.h"
 #include "shop/ItemManager.h"
 #include "shop/Tool_Shop.h"
 #include "shop/UpgradePrice.h"
@@ -576,4 +578,85 @@ TEST(Decorations, DefaultsAndHalloweenAreOwnedAndNeverShowAPrice) {
     EXPECT_EQ(f.store().getInt("Sdefault wallsisUnlocked"), 0);
     f.t.frames(2);
     EXPECT_FALSE(f.item("default walls").purchaseBot_obj->activeSelf());
+}
+
+// A card keeps no stale face: whatever changed while its page was hidden (the level, a purchase
+// from the wallet, a new game), the first frame with the page open shows the card as it is now,
+// whether hidden frames passed in between or the page opens in the same frame.
+TEST(ShopCards, APageOpenedAfterChangesWhileHiddenShowsTheRightFaceAtOnce) {
+    struct Case {
+        const char* name;
+        whichShop page;
+        std::function<void(ShopItemsFixture&)> change, check;
+    };
+    const Case cases[] = {
+        {"level reaches a hairstyle", whichShop::HairStyles,
+         [](ShopItemsFixture& f) { f.level->PlayerLVL_val = 5; },
+         [](ShopItemsFixture& f) {
+             HairStyle& s = f.style(5);
+             EXPECT_TRUE(s.button->getComponent<Button>()->interactable);
+             EXPECT_EQ(s.AmountBTNtext_TMP->text, "500");
+             EXPECT_TRUE(UpgradeShop::UpgradeAvailable);
+         }},
+        {"a new game locks a hairstyle again", whichShop::HairStyles,
+         [](ShopItemsFixture& f) {
+             f.style(5).UnlockItem();
+             f.t.frames(1);
+             f.style(5).ResetHairStylehair();
+             f.level->PlayerLVL_val = 1;
+         },
+         [](ShopItemsFixture& f) {
+             HairStyle& s = f.style(5);
+             EXPECT_FALSE(s.button->getComponent<Button>()->interactable);
+             EXPECT_EQ(s.UnlockedBTNtext_TMP->text, "LVL 5");
+         }},
+        {"level reaches the next tool level", whichShop::Tools,
+         [](ShopItemsFixture& f) { f.level->PlayerLVL_val = 3; },
+         [](ShopItemsFixture& f) {
+             EXPECT_EQ(f.tool->Tool_UpgradeLVL_TMP->text, "LVL 2");
+             EXPECT_EQ(f.tool->BTNtext_TMP->text, "500");
+             EXPECT_TRUE(f.tool->goldCoin_icon->activeSelf());
+             EXPECT_FALSE(f.tool->Locked_icon->activeSelf());
+             EXPECT_TRUE(f.tool->button->getComponent<Button>()->interactable);
+         }},
+        {"a tool bought to the top", whichShop::Tools,
+         [](ShopItemsFixture& f) {
+             f.level->PlayerLVL_val = 20;
+             f.t.frames(1);
+             for (int i = 0; i < 3; ++i) f.tool->BTN_UpgradeItem();
+         },
+         [](ShopItemsFixture& f) {
+             EXPECT_EQ(f.tool->Tool_UpgradeLVL_val, 4);
+             EXPECT_EQ(f.tool->Tool_UpgradeLVL_TMP->text, "LVL 4");
+             EXPECT_EQ(f.tool->BTNtext_TMP->text, currentWords().unlocked_txt);
+             EXPECT_TRUE(f.tool->Unlocked_icon->activeSelf());
+             EXPECT_FALSE(f.tool->button->getComponent<Button>()->interactable);
+         }},
+        {"a decoration bought from the wallet", whichShop::Shop,
+         [](ShopItemsFixture& f) {
+             f.zar->Zar = 1000;
+             f.item("Oak Boards").BTN_Pressed();
+         },
+         [](ShopItemsFixture& f) {
+             shopItem& oak = f.item("Oak Boards");
+             EXPECT_EQ(oak.itemState, ItemState::Equip);
+             EXPECT_TRUE(oak.equipBot_obj->activeSelf());
+             EXPECT_FALSE(oak.purchaseBot_obj->activeSelf());
+         }},
+    };
+    for (const Case& c : cases)
+        for (int hiddenFrames : {0, 10}) {
+            SCOPED_TRACE(std::string(c.name) + ", hidden frames: " + std::to_string(hiddenFrames));
+            ShopItemsFixture f;
+            auto& panel = f.t.engine.scene().createObject("ShopPanel").addComponent<ShopPanel>();
+            // The page shown meanwhile is another one than the card's.
+            panel.WhichShop = c.page == whichShop::Chairs ? whichShop::Shop : whichShop::Chairs;
+            f.level->PlayerLVL_val = 1;
+            f.t.frames(2);
+            c.change(f);
+            f.t.frames(hiddenFrames);
+            panel.WhichShop = c.page;
+            f.t.frames(1);
+            c.check(f);
+        }
 }
