@@ -24,6 +24,8 @@ void shopItem::NameSaveSlot() { isUnlockSave = keys::decorationUnlocked(object()
 
 void shopItem::start() {
     NameSaveSlot();
+    // The name is the item's identity from here on, as its store key is.
+    defaultItem_ = isDefault();
     if (Saves::sv) Saves::sv->onLoadShopItemsData.subscribe(this, &shopItem::LoadData);
 }
 
@@ -56,7 +58,7 @@ void shopItem::count(bool counted) {
 void shopItem::update() {
     // The default floor and walls belong to every shop. Ownership and state are settled before
     // the buttons are shown, so that an owned item never shows its price, not even for a frame.
-    if (isDefault()) isItemPurched = true;
+    if (defaultItem_) isItemPurched = true;
     itemState = isItemPurched ? ItemState::Equip : ItemState::Purchase;
     const std::string& name = object().name;
     ItemManager* m = manager();

@@ -54,6 +54,7 @@ private:
     // Keeps this item in the collection count exactly while `counted`.
     void count(bool counted);
     bool counted_ = false;
+    bool defaultItem_ = false;  // the default floor or walls, settled at start
     // What the card was last written from: the language, whether this is the item equipped,
     // the price and the state. No language table sits at null: the first frame writes all.
     struct Face {
