@@ -37,6 +37,8 @@ int CoinFlight::flying() const {
 }
 
 void CoinFlight::update() {
+    // Between payments no coin is on its way: the wallet's and the canvas's places are not needed.
+    if (flying() == 0) return;
     float dt = Engine::get().time().deltaTime;
     Vec2 to{0, 0};
     if (wallet) to = wallet->canvasRect().center();
