@@ -77,6 +77,8 @@ bool ShopDriver::isPurchase(const std::string& cls, const std::string& handler) 
 }
 
 bool ShopDriver::isOpener(const std::string& cls, const std::string& handler) {
+    // A tab's press is a pointer click on the tab, which shows its page.
+    if (cls.rfind("TabButton", 0) == 0 && handler == "OnPointerClick") return true;
     static const std::regex kOpen("BTN_(Call.*|Open.*|Show.*|.*Tab.*)|.*Tab.*|.*_MoveIn|.*_MoveIN");
     return cls != "MainMenu" && std::regex_match(handler, kOpen);
 }
