@@ -28,28 +28,28 @@ ChairOffer showChairCard(BuyButton& card, TextLabel* levelText, const std::array
     if (level < 0 || level > 4) return ChairOffer::None;
     ChairOffer offer = ChairOffer::Top;
     if (level == 4) {
-        card.showFace(BuyButton::Face::Waiting);
+        if (write) card.showFace(BuyButton::Face::Waiting);
         if (write) setText(levelText, "LVL 4");
         if (write) setText(card.UnlockedBTNtext_TMP, currentWords().unlocked_txt);
     } else {
         float req = requirements[static_cast<size_t>(level)];
         if (static_cast<float>(player) >= req) {
             offer = ChairOffer::NextStep;
-            card.showFace(BuyButton::Face::Price);
+            if (write) card.showFace(BuyButton::Face::Price);
             if (write) setText(levelText, "LVL " + std::to_string(level + 1));
         } else {
             offer = ChairOffer::WaitsForLevel;
-            card.showFace(level == 0 ? BuyButton::Face::Padlock : BuyButton::Face::Waiting);
+            if (write) card.showFace(level == 0 ? BuyButton::Face::Padlock : BuyButton::Face::Waiting);
             if (write) setText(levelText, level == 0 ? "" : "LVL " + std::to_string(level + 1));
             if (write) setText(card.UnlockedBTNtext_TMP, "LVL " + plainNumber(req));
         }
     }
     // The card pulses while a step can be bought, and the shop's button says there is one.
     bool attention = offer == ChairOffer::NextStep;
-    card.setInteractable(attention);
+    if (write) card.setInteractable(attention);
     if (attention) UpgradeShop::UpgradeAvailable = true;
     card.pulse(attention, ShopPanel::GET && ShopPanel::GET->WhichShop == whichShop::Chairs);
-    showLevelPicture(pictures, std::clamp(level + 1, 1, 4));
+    if (write) showLevelPicture(pictures, std::clamp(level + 1, 1, 4));
     return offer;
 }
 

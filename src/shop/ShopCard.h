@@ -31,7 +31,8 @@ enum class ChairOffer {
 // Brings a chair's card up to date for `level` (0 locked, 1 to 4 bought): its face, its call for
 // attention, the level text, the player level the next step waits for or "unlocked" at the top,
 // and the chair's picture on the card. `requirements` are the player levels each step needs;
-// texts are written only where `write`. The price is the chair's own to show.
+// the card's parts and texts are written only where `write` (what they are made from changed),
+// the call for attention and the pulse every time. The price is the chair's own to show.
 ChairOffer showChairCard(BuyButton& card, TextLabel* levelText, const std::array<SceneObject*, 4>& pictures,
                          int level, const std::array<float, 4>& requirements, int player, bool write);
 

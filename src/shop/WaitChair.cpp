@@ -70,9 +70,9 @@ void WaitChair::isLocked_Unlocked() {
     // A scene without a player reads as a new game's first level.
     int player = playerLevelOr(1);
     // Texts are built only when what they show has changed.
-    bool write = shown_.changed(&currentWords(), level, player, unlockPrice);
-    writeTitle_ = write;
     const std::array<float, 4> reqs{lvl1Req, lvl2Req, lvl3Req, lvl4Req};
+    bool write = shown_.changed(&currentWords(), level, player, unlockPrice, reqs);
+    writeTitle_ = write;
     ChairOffer offer = showChairCard(*this, UpgradeLVL_TMP, Shop_LVl_chair_obj, level, reqs, player, write);
     if (offer == ChairOffer::NextStep) {
         if (UpgradeShop::GET) UpgradeShop::GET->playButtonAnime();

@@ -426,3 +426,32 @@ TEST(ChairShop, ANewGameLeavesOnlyTheFirstChairsAndStoresThem) {
     EXPECT_EQ(f.store().getInt("SWC1LVL"), 1);
     EXPECT_EQ(f.store().getInt("SBS1isUnlocked"), 1);
 }
+
+// A chair's card is rewritten from everything it shows: a step's requirement lowered with no
+// other change, and a level reached while the chairs' page was hidden, show on the next frame.
+TEST(ChairShop, TheCardFollowsItsRequirementsAndALevelReachedWhileItsPageWasHidden) {
+    ChairFixture f;
+    auto& panel = f.t.engine.scene().createObject("ShopPanel").addComponent<ShopPanel>();
+    panel.WhichShop = whichShop::Tools;
+    f.level(1);
+    const Card& second = f.waitCards[1];
+    EXPECT_TRUE(second.lock->activeSelf());
+    EXPECT_FALSE(second.button->getComponent<Button>()->interactable);
+    f.wait[1]->lvl1Req = 1;
+    f.t.frames(1);
+    EXPECT_FALSE(second.lock->activeSelf());
+    EXPECT_TRUE(second.priceFace->activeSelf());
+    EXPECT_TRUE(second.button->getComponent<Button>()->interactable);
+
+    const Card& first = f.barberCards[0];
+    EXPECT_FALSE(first.priceFace->activeSelf());
+    f.lvl->PlayerLVL_val = 3;  // the first barber chair's second step is now within reach
+    f.t.frames(10);
+    panel.WhichShop = whichShop::Chairs;
+    f.t.frames(1);
+    EXPECT_TRUE(first.priceFace->activeSelf());
+    EXPECT_TRUE(first.button->getComponent<Button>()->interactable);
+    EXPECT_EQ(first.level->text, "LVL 2");
+    EXPECT_EQ(first.price->text, "600");
+    EXPECT_EQ(activePicture(first.shopPictures), 2);
+}
