@@ -6,8 +6,9 @@
 namespace tw {
 
 void Animator::addState(const std::string& name, State state) {
-    states_[name] = std::move(state);
+    State& added = states_[name] = std::move(state);
     if (current_.empty()) current_ = name;
+    if (name == current_) currentStateData_ = &added;
 }
 
 void Animator::addTransition(const std::string& from, const std::string& trigger,
@@ -20,6 +21,7 @@ void Animator::play(const std::string& name) {
     current_ = name;
     t_ = 0;
     auto& s = states_[name];
+    currentStateData_ = &s;
     if (s.apply) s.apply(object(), 0);
 }
 
@@ -32,9 +34,8 @@ void Animator::setTrigger(const std::string& trigger) {
 }
 
 void Animator::update() {
-    auto it = states_.find(current_);
-    if (it == states_.end()) return;
-    State& s = it->second;
+    if (!currentStateData_) return;
+    State& s = *currentStateData_;
     auto& time = Engine::get().time();
     t_ += s.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
     float d = s.duration > 0 ? s.duration : 1;

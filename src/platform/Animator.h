@@ -40,6 +40,9 @@ private:
     std::map<std::string, State> states_;
     std::vector<Transition> transitions_;
     std::string current_;
+    // The state named current_, found once when it is entered rather than by name every frame
+    // (states are never removed, so it stays where the map put it).
+    State* currentStateData_ = nullptr;
     float t_ = 0;
 };
 
