@@ -540,6 +540,7 @@ private:
         std::string text;
         bool deva;
         int width;
+        int back = 0;  // pixels the run is drawn left of its place: its first letter's overhang
     };
     struct Line {
         std::vector<LineRun> runs;
@@ -557,6 +558,25 @@ private:
         int w = 0, h = 0;
         if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
         return w;
+    }
+
+    // How far a Latin run's first letter reaches left of its origin (the tail of a "j"). A run
+    // is rendered from its leftmost ink, so a word drawn on its own after a space would start
+    // that far too late and stand apart from the word before it.
+    int leadOverhang(const std::string& s, bool deva, bool bold, int px) {
+        if (deva || s.empty()) return 0;
+        const auto c0 = static_cast<unsigned char>(s[0]);
+        Uint32 cp = c0;
+        int extra = c0 < 0x80 ? 0 : c0 < 0xE0 ? 1 : c0 < 0xF0 ? 2 : 3;
+        if (extra > 0) cp = c0 & (0x3F >> extra);
+        for (int i = 1; i <= extra; ++i) {
+            if (i >= static_cast<int>(s.size())) return 0;
+            cp = (cp << 6) | (static_cast<unsigned char>(s[static_cast<size_t>(i)]) & 0x3F);
+        }
+        TTF_Font* f = font(false, bold, px, 0);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+        return minx < 0 ? -minx : 0;
     }
 
     Layout layout(const std::string& utf8, const TextStyle& st) {
@@ -599,13 +619,22 @@ private:
                     wr.push_back({r.text, r.deva, w});
                     ww += w;
                 }
-                int add = (line.runs.empty() ? 0 : spaceW) + ww;
+                // After a space the first letter's overhang reaches back under it, as in a
+                // line drawn whole; at a line's start it stays inside the picture.
+                const int back = wr.empty() ? 0 : std::min(leadOverhang(wr[0].text, wr[0].deva, st.bold, lay.px), spaceW);
+                int add = (line.runs.empty() ? 0 : spaceW - back) + ww;
                 if (wrap > 0 && !line.runs.empty() && line.width + add > wrap) {
                     lay.lines.push_back(std::move(line));
                     line = Line{};
                     add = ww;
                 }
-                if (!line.runs.empty()) line.runs.push_back({" ", false, spaceW});
+                if (!line.runs.empty()) {
+                    line.runs.push_back({" ", false, spaceW});
+                    if (!wr.empty()) {
+                        wr[0].back = back;
+                        wr[0].width -= back;
+                    }
+                }
                 for (auto& r : wr) line.runs.push_back(r);
                 line.width += add;
             }
@@ -640,7 +669,7 @@ private:
                         SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.text.c_str(), pass == 0 ? oc : fg);
                         if (s) {
                             int base = y + lay.ascent - TTF_FontAscent(font(r.deva, st.bold, lay.px, 0));
-                            SDL_Rect d{x + (pass == 0 ? 0 : o), base + (pass == 0 ? 0 : o), s->w, s->h};
+                            SDL_Rect d{x - r.back + (pass == 0 ? 0 : o), base + (pass == 0 ? 0 : o), s->w, s->h};
                             SDL_SetSurfaceBlendMode(s, pass == 0 || o == 0 ? SDL_BLENDMODE_NONE
                                                                            : SDL_BLENDMODE_BLEND);
                             if (pass == 1 && o == 0) blitOver(s, out, d);
