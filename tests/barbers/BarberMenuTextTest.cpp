@@ -109,7 +109,9 @@ TEST(BarberMenuText, TheUpgradeCaptionsFitBesideTheWalletInEveryLanguage) {
         // Nor into the next block's icon.
         for (const Caption& next : captions) {
             Rect block = rectOf(next.label->object().parent()->getComponent<RectTransform>());
-            if (block.x > r.x) EXPECT_LE(r.x + r.w, block.x + 0.5f) << c.label->object().parent()->name << " caption runs into the next";
+            if (block.x > r.x) {
+                EXPECT_LE(r.x + r.w, block.x + 0.5f) << c.label->object().parent()->name << " caption runs into the next";
+            }
         }
         TextStyle st;
         st.pixelSize = std::max(c.label->minFontSize, ui::kTextFloor);

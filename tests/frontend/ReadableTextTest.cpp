@@ -111,7 +111,9 @@ TEST_F(ReadableText, NoLabelIsSetOrShrinksBelowTheFloor) {
         if (underObjectNamed(l->object(), "DoorSign")) continue;
         ++checked;
         EXPECT_GE(l->fontSize, ui::kTextFloor) << l->object().name;
-        if (l->minFontSize > 0) EXPECT_GE(l->minFontSize, ui::kTextFloor) << l->object().name;
+        if (l->minFontSize > 0) {
+            EXPECT_GE(l->minFontSize, ui::kTextFloor) << l->object().name;
+        }
     }
     EXPECT_GT(checked, 40);
 }

@@ -117,6 +117,8 @@ TEST(Layout, EntriesInsideAParentAndOutlinedLabels) {
         });
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->outline, c.outline) << c.entry;
-        if (c.outline > 0) EXPECT_EQ(label->outlineColor, c.outlineColor) << c.entry;
+        if (c.outline > 0) {
+            EXPECT_EQ(label->outlineColor, c.outlineColor) << c.entry;
+        }
     }
 }
