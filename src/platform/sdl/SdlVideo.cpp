@@ -116,18 +116,23 @@ float numberRun(std::string_view s, size_t& i, std::string_view allowed, bool& f
     std::memcpy(buf, s.data() + start, std::min(i - start, sizeof buf - 1));
     return std::strtof(buf, nullptr);
 }
+// Where the quoted value begins when `name` at `at` is followed by `= "`; npos otherwise.
+size_t quotedValueAfter(std::string_view tag, size_t at, std::string_view name) {
+    size_t i = at + name.size();
+    skipSpaces(tag, i);
+    if (i >= tag.size() || tag[i] != '=') return std::string_view::npos;
+    ++i;
+    skipSpaces(tag, i);
+    if (i >= tag.size() || tag[i] != '"') return std::string_view::npos;
+    return i + 1;
+}
 // `name` = "number…" as an attribute of the tag (a name led by white space, so stroke-width is
 // not width); 0 when it has none.
 float svgLength(std::string_view tag, std::string_view name) {
     for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
         if (at == 0 || !isSpace(tag[at - 1])) continue;
-        size_t i = at + name.size();
-        skipSpaces(tag, i);
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        skipSpaces(tag, i);
-        if (i >= tag.size() || tag[i] != '"') continue;
-        ++i;
+        size_t i = quotedValueAfter(tag, at, name);
+        if (i == std::string_view::npos) continue;
         bool found = false;
         float v = numberRun(tag, i, "0123456789.", found);
         if (found) return v;
@@ -136,14 +141,10 @@ float svgLength(std::string_view tag, std::string_view name) {
 }
 // The width and height of the tag's viewBox="x y width height" (commas allowed), if it has one.
 bool svgViewBoxSize(std::string_view tag, Vec2& size) {
-    for (size_t at = tag.find("viewBox"); at != std::string_view::npos; at = tag.find("viewBox", at + 1)) {
-        size_t i = at + 7;
-        skipSpaces(tag, i);
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        skipSpaces(tag, i);
-        if (i >= tag.size() || tag[i] != '"') continue;
-        ++i;
+    constexpr std::string_view kName = "viewBox";
+    for (size_t at = tag.find(kName); at != std::string_view::npos; at = tag.find(kName, at + 1)) {
+        size_t i = quotedValueAfter(tag, at, kName);
+        if (i == std::string_view::npos) continue;
         skipSpaces(tag, i);
         float v[4] = {};
         bool ok = true;
@@ -565,14 +566,8 @@ private:
     // that far too late and stand apart from the word before it.
     int leadOverhang(const std::string& s, bool deva, bool bold, int px) {
         if (deva || s.empty()) return 0;
-        const auto c0 = static_cast<unsigned char>(s[0]);
-        Uint32 cp = c0;
-        int extra = c0 < 0x80 ? 0 : c0 < 0xE0 ? 1 : c0 < 0xF0 ? 2 : 3;
-        if (extra > 0) cp = c0 & (0x3F >> extra);
-        for (int i = 1; i <= extra; ++i) {
-            if (i >= static_cast<int>(s.size())) return 0;
-            cp = (cp << 6) | (static_cast<unsigned char>(s[static_cast<size_t>(i)]) & 0x3F);
-        }
+        size_t at = 0;
+        const uint32_t cp = nextCodePoint(s, at);
         TTF_Font* f = font(false, bold, px, 0);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
@@ -731,12 +726,15 @@ private:
         SDL_FRect dst;
         double degrees;
         SDL_FPoint pivot;
-        bool operator==(const Command& o) const {
+        // The same picture, tint and part of it, wherever it is drawn.
+        bool samePicture(const Command& o) const {
             return kind == o.kind && flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a &&
                    tex == o.tex && serial == o.serial && src.x == o.src.x && src.y == o.src.y &&
-                   src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y &&
-                   dst.w == o.dst.w && dst.h == o.dst.h && degrees == o.degrees &&
-                   pivot.x == o.pivot.x && pivot.y == o.pivot.y;
+                   src.w == o.src.w && src.h == o.src.h;
+        }
+        bool operator==(const Command& o) const {
+            return samePicture(o) && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+                   dst.h == o.dst.h && degrees == o.degrees && pivot.x == o.pivot.x && pivot.y == o.pivot.y;
         }
     };
 
@@ -752,10 +750,7 @@ private:
             const Command& p = a[i];
             const Command& q = b[i];
             if (p == q) continue;
-            if (p.kind != q.kind || p.flip != q.flip || p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a ||
-                p.tex != q.tex || p.serial != q.serial || p.src.x != q.src.x || p.src.y != q.src.y ||
-                p.src.w != q.src.w || p.src.h != q.src.h)
-                return false;
+            if (!p.samePicture(q)) return false;
             // Each edge, not only the corner: a picture that grows moves its far edges most.
             if (!near(p.dst.x, q.dst.x) || !near(p.dst.y, q.dst.y) || !near(p.dst.x + p.dst.w, q.dst.x + q.dst.w) ||
                 !near(p.dst.y + p.dst.h, q.dst.y + q.dst.h) || !near(p.pivot.x, q.pivot.x) || !near(p.pivot.y, q.pivot.y))
@@ -870,9 +865,7 @@ private:
                 pinned = true;
                 continue;
             }
-            if ((b.kind != Command::Kind::Draw && b.kind != Command::Kind::Fill) || a.kind != b.kind || a.flip != b.flip ||
-                a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a || a.tex != b.tex || a.serial != b.serial ||
-                a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h ||
+            if ((b.kind != Command::Kind::Draw && b.kind != Command::Kind::Fill) || !a.samePicture(b) ||
                 a.dst.w != b.dst.w || a.dst.h != b.dst.h || a.degrees != b.degrees || a.pivot.x != b.pivot.x ||
                 a.pivot.y != b.pivot.y)
                 return i;
