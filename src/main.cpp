@@ -29,6 +29,9 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebLoop.h"
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -250,6 +253,13 @@ bool parseUnsigned(const char* s, unsigned long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Rasterised art passes through pixel buffers of megabytes, each freed a moment later.
+    // glibc raises its threshold for giving such blocks their own mapping each time one is
+    // freed, after which they come from the heap and stay resident once freed; a fixed
+    // threshold hands every one of them back to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     tw::EngineOptions opt;
     std::string script;
     long frames = -1;
