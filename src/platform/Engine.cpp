@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -92,12 +94,22 @@ void Engine::finishSceneLoad() {
     it->second(*scene_);
 }
 
+// Joined by hand into one buffer and looked up with stat: art seen for the first time is
+// resolved in the frame that draws it, and a path object per folder tried cost a dozen
+// allocations there.
 std::string Engine::assetPath(const std::string& relative) const {
-    namespace fs = std::filesystem;
+    if (!relative.empty() && relative.front() == '/') {
+        if (options_.assetDirs.empty()) return {};
+        struct stat st {};
+        return ::stat(relative.c_str(), &st) == 0 ? relative : std::string();
+    }
+    std::string p;
     for (auto& dir : options_.assetDirs) {
-        fs::path p = fs::path(dir) / relative;
-        std::error_code ec;
-        if (fs::exists(p, ec)) return p.string();
+        p.assign(dir);
+        if (!p.empty() && p.back() != '/') p += '/';
+        p += relative;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0) return p;
     }
     return {};
 }

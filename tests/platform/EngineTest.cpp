@@ -1,7 +1,10 @@
 // The engine pieces the game leans on: lifecycle, routines, timed calls, tweens, channels,
 // scene changes and the interface's pointer handling.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -445,4 +448,30 @@ TEST(Interface, RectsFollowAnchorsParentsAndScale) {
     r = child->canvasRect();
     EXPECT_FLOAT_EQ(r.w, 50);
     EXPECT_FLOAT_EQ(r.x, 640 + (730 - 640) * 0.5f);
+}
+
+// Content is found in the first folder that holds it, in the order the folders were given; a
+// name none holds resolves to nothing, and a full path stands as it is.
+TEST(Content, PathsResolveInTheFirstFolderThatHoldsThem) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("tw-assets-" + std::to_string(::getpid()));
+    fs::create_directories(root / "a" / "art");
+    fs::create_directories(root / "b" / "art");
+    for (const char* f : {"a/art/both.svg", "b/art/both.svg", "b/art/second.svg"}) std::ofstream(root / f) << "x";
+    EngineOptions o = test::headlessOptions();
+    // The first folder given with a closing slash, the second without.
+    o.assetDirs = {(root / "a").string() + "/", (root / "b").string()};
+    Engine e(o);
+    struct Case {
+        std::string relative, expected;
+    };
+    const Case cases[] = {
+        {"art/both.svg", (root / "a" / "art" / "both.svg").string()},
+        {"art/second.svg", (root / "b" / "art" / "second.svg").string()},
+        {"art/none.svg", ""},
+        {(root / "b" / "art" / "second.svg").string(), (root / "b" / "art" / "second.svg").string()},
+        {(root / "a" / "art" / "second.svg").string(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(e.assetPath(c.relative), c.expected) << c.relative;
+    fs::remove_all(root);
 }
