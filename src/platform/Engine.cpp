@@ -105,7 +105,9 @@ std::string Engine::assetPath(const std::string& relative) const {
     }
     std::string p;
     for (auto& dir : options_.assetDirs) {
-        p.assign(dir);
+        p.clear();
+        p.reserve(dir.size() + 1 + relative.size());
+        p += dir;
         if (!p.empty() && p.back() != '/') p += '/';
         p += relative;
         struct stat st {};
