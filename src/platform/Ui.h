@@ -110,6 +110,9 @@ public:
     float outline = 0;       // outline width in canvas units
     Color outlineColor = Color::hex(0x203030);
     float lineSpacing = 1.0f;
+    // The drawing's own note: the vertical scale this label was last drawn at, which tells a
+    // label at rest from one an animation is scaling.
+    mutable float drawnScale = 0;
 };
 
 class Button : public Component {

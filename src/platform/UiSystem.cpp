@@ -1,5 +1,6 @@
 #include "platform/UiSystem.h"
 
+#include <cmath>
 #include <algorithm>
 #include <functional>
 
@@ -329,6 +330,13 @@ void drawImage(DrawCtx& ctx, const SceneObject& o, const UIImage& img, Rect r, f
     ctx.g.draw(t, src, dst, tint, img.rotation, {dst.w / 2, dst.h / 2});
 }
 
+// The scale a text being scaled by an animation is made at: the nearest of steps an eighth of
+// an octave apart, so that a pulse or a panel growing in draws from a few sizes made once,
+// stretched by less than five percent, instead of making the letters afresh every frame.
+float textScaleStep(float scale) {
+    return std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f);
+}
+
 void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r, float alpha,
               Vec2 scale) {
     if (label.text.empty()) return;
@@ -342,38 +350,46 @@ void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r
     Rect dst = ctx.toOut(r);
     dst.x += (dst.w - dst.w / squeeze) / 2;
     dst.w /= squeeze;
+    // At rest a label is made at its exact size; while its scale changes from frame to frame it
+    // is made at the nearest step and stretched by `k` to the size it is drawn at.
+    bool scaling = label.drawnScale != 0 && label.drawnScale != sy;
+    label.drawnScale = sy;
+    float made = scaling ? textScaleStep(sy) : sy;
+    float k = scaling ? sy / made : 1;
+    float boxW = dst.w / k, boxH = dst.h / k;
     TextStyle st;
-    st.pixelSize = label.fontSize * ctx.s * sy;
+    st.pixelSize = label.fontSize * ctx.s * made;
     st.bold = label.bold;
     st.color = label.color.withAlpha(1);
-    st.wrapWidth = label.wrap ? dst.w : 0;
+    st.wrapWidth = label.wrap ? boxW : 0;
     st.align = label.hAlign == HAlign::Left ? 0 : label.hAlign == HAlign::Center ? 1 : 2;
-    st.outline = label.outline * ctx.s * sy;
+    st.outline = label.outline * ctx.s * made;
     st.outlineColor = label.outlineColor;
     st.lineSpacing = label.lineSpacing;
     float fit = 1;
     if (label.minFontSize > 0) {
-        float minPx = label.minFontSize * ctx.s * sy;
+        float minPx = label.minFontSize * ctx.s * made;
         Vec2 m = ctx.g.measureText(label.text, st);
         for (int i = 0; i < 24 && st.pixelSize > minPx; ++i) {
-            if (m.x <= dst.w + 0.5f && m.y <= dst.h + 0.5f) break;
+            if (m.x <= boxW + 0.5f && m.y <= boxH + 0.5f) break;
             st.pixelSize = std::max(minPx, st.pixelSize * 0.92f);
             m = ctx.g.measureText(label.text, st);
         }
         // A single word still too wide at the smallest size (long words in some languages)
         // is narrowed a little rather than run into its neighbours.
-        if ((!label.wrap || m.y <= st.pixelSize * 1.6f) && m.x > dst.w + 0.5f) fit = std::max(0.75f, dst.w / m.x);
+        if ((!label.wrap || m.y <= st.pixelSize * 1.6f) && m.x > boxW + 0.5f) fit = std::max(0.75f, boxW / m.x);
     }
     Texture* t = ctx.g.text(label.text, st);
     if (!t) return;
-    Vec2 ts = ctx.g.textureSize(t);
+    Vec2 tex = ctx.g.textureSize(t);
+    Vec2 ts{tex.x * k, tex.y * k};
     float x = label.hAlign == HAlign::Left     ? dst.x
               : label.hAlign == HAlign::Center ? dst.x + (dst.w - ts.x) / 2
                                                : dst.x + dst.w - ts.x;
     float y = label.vAlign == VAlign::Top      ? dst.y
               : label.vAlign == VAlign::Middle ? dst.y + (dst.h - ts.y) / 2
                                                : dst.y + dst.h - ts.y;
-    Color k{1, 1, 1, tint.a};
+    Color c{1, 1, 1, tint.a};
     float w = ts.x * squeeze;
     float cx = dst.x + dst.w / 2;
     x = cx + (x - cx) * squeeze;
@@ -382,7 +398,7 @@ void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r
         x += label.hAlign == HAlign::Left ? 0 : label.hAlign == HAlign::Center ? (w - narrow) / 2 : w - narrow;
         w = narrow;
     }
-    ctx.g.draw(t, {0, 0, ts.x, ts.y}, {x, y, w, ts.y}, k);
+    ctx.g.draw(t, {0, 0, tex.x, tex.y}, {x, y, w, ts.y}, c);
 }
 
 void drawSubtree(DrawCtx& ctx, const SceneObject& o, float parentAlpha, Vec2 parentScale) {
