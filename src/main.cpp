@@ -171,6 +171,17 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     // changed text, art seen for the first time); a steady frame allocates nothing.
     std::printf("frames_allocating_percent %.1f\n", 100.0 * framesAllocating / frames);
     std::printf("peak_memory_day_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
+    if (window) {
+        // A screen where nothing moves: the day paused, its panel up.
+        if (!script("tap inGamePausePanel.BTN_Pause\nwait 1\n")) return 1;
+        double c0 = processCpuSeconds();
+        long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
+        engine.run(5);
+        std::printf("paused_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
+        std::printf("paused_frames_drawn_percent %.1f\n",
+                    100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
+        if (!script("tap inGamePausePanel.BTN_UnPause\nwait 1\n")) return 1;
+    }
     // The rest of the day, then a whole fresh day, without drawing, as fast as it goes.
     auto* gm = tw::GameManager::GET;
     for (int i = 0; i < 60 * 300 && gm->barState != tw::BarSates::CloseDay; ++i) engine.step(tw::ScenarioRunner::kStep);

@@ -14,6 +14,7 @@
 #include "TestEngine.h"
 #include "platform/Graphics.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/WindowRenderer.h"
 
 using namespace tw;
 using tw::test::TestEngine;
@@ -575,4 +576,19 @@ TEST(Drawing, TheBuildsRastersAreReadWhenTheCacheHasNone) {
     st = run("", seed);
     EXPECT_EQ(st.rasterised, 1) << "a damaged raster is made afresh";
     EXPECT_EQ(st.rasterCacheReads, 0);
+}
+
+// A window on a display without graphics hardware draws with the software renderer; one on
+// graphics hardware keeps GL. Told apart by the name the GL driver gives its renderer.
+TEST(WindowRenderer, TellsAProcessorRasteriserFromGraphicsHardware) {
+    struct Case {
+        const char* name;
+        bool processor;
+    };
+    for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                          Case{"Mesa X11 Software Rasterizer", true}, Case{"Google SwiftShader", true},
+                          Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                          Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                          Case{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, Case{"", false}, Case{nullptr, false}})
+        EXPECT_EQ(namesProcessorRasteriser(c.name), c.processor) << (c.name ? c.name : "(none)");
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/WindowRenderer.h"
+
 namespace {
 
 double wallSeconds() {
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
         w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (w) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (w) r = tw::createWindowRenderer(w);
     }
     if (!r) {
         std::fprintf(stderr, "barebench: no renderer: %s\n", SDL_GetError());

@@ -24,6 +24,7 @@
 
 #include "platform/Backends.h"
 #include "platform/sdl/SdlFrameCapture.h"
+#include "platform/sdl/WindowRenderer.h"
 #include "platform/Log.h"
 
 namespace tw {
@@ -1466,8 +1467,7 @@ VideoBackend makeWindowVideo(const std::string& title, int width, int height, Re
         return makeHeadlessVideo(width, height, std::move(resolve));
     }
     SDL_SetWindowMinimumSize(w, 320, 180);
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = createWindowRenderer(w);
     if (!r) {
         logLine(std::string("Cannot draw in the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(w);
