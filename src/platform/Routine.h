@@ -11,6 +11,7 @@
 // with its object's deactivation. Waits count game time, so a time scale of 0 freezes them.
 // The coroutine machinery lives behind this one header on purpose.
 #include "platform/Compat.h"
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -38,6 +39,10 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames come from lists of freed ones, by size: the blink, the clock and the day's
+        // checks start again every few seconds, and would each cost an allocation.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -91,9 +91,19 @@ void SceneObject::propagateActivation(bool becameActive) {
             if (auto* e = Engine::tryGet()) e->scheduler().stopAll(c);
         }
     }
-    auto kids = children_;
-    for (auto* ch : kids)
-        if (ch->active_) ch->propagateActivation(becameActive);
+    // The children as they were when this began, though a handler may add or remove some: held
+    // on one stack that nested activations share, so that a change of activation allocates
+    // nothing once the stack has grown to the deepest tree.
+    static std::vector<SceneObject*> kids;
+    const size_t from = kids.size();
+    kids.insert(kids.end(), children_.begin(), children_.end());
+    const size_t to = kids.size();
+    struct Unwind {
+        size_t from;
+        ~Unwind() { kids.resize(from); }
+    } unwind{from};
+    for (size_t i = from; i < to; ++i)
+        if (kids[i]->active_) kids[i]->propagateActivation(becameActive);
 }
 
 Vec3 SceneObject::worldScale() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "TestEngine.h"
 #include "platform/Channel.h"
 #include "platform/Ui.h"
@@ -160,6 +161,56 @@ TEST(Routines, DieWithTheirObjectsDeactivation) {
     w->object().setActive(true);
     t.seconds(11);
     EXPECT_EQ(w->stage, 1);
+}
+
+// A routine that starts itself again every few seconds, as the day's checks and the blink do,
+// and a branch switched off and on, as a station's icons are: once each has run, they run on
+// without allocating, and a routine's state is its own each time.
+struct Blinker : Component {
+    int runs = 0;
+    long sum = 0;
+    Routine blink(int n) {
+        long mine = n;  // kept in the frame across the wait
+        co_await WaitSeconds{0.5f};
+        sum += mine;
+        ++runs;
+        startRoutine(blink(n + 1));
+    }
+};
+
+struct Shine : Component {
+    int enables = 0;
+    void onEnable() override { ++enables; }
+};
+
+TEST(Routines, OnesStartedAgainAndAgainAllocateNothingOnceWarm) {
+    if (!test::countsAllocations()) GTEST_SKIP() << "the sanitizers count their own";
+    TestEngine t;
+    Blinker* b = nullptr;
+    SceneObject* branch = nullptr;
+    std::vector<Shine*> shines;
+    t.build([&](Scene& s) {
+        b = &s.createObject("b").addComponent<Blinker>();
+        branch = &s.createObject("branch");
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& c = s.createObject("icon", branch);
+            shines.push_back(&s.createObject("shine", &c).addComponent<Shine>());
+        }
+    });
+    b->startRoutine(b->blink(1));
+    t.seconds(2);
+    branch->setActive(false);
+    branch->setActive(true);
+    long before = test::allocationsSoFar();
+    for (int i = 0; i < 10; ++i) {
+        t.seconds(0.5);
+        branch->setActive(false);
+        branch->setActive(true);
+    }
+    EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    EXPECT_EQ(b->runs, 14);
+    EXPECT_EQ(b->sum, 14 * 15 / 2) << "each run kept its own number";
+    for (Shine* sh : shines) EXPECT_EQ(sh->enables, 12) << "every switch on reached the leaves";
 }
 
 TEST(TimedCalls, RepeatAfterTheirDelayAndStopWhenCancelledByName) {
