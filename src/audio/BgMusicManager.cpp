@@ -8,6 +8,6 @@ void BgMusicManager::LoadBGManager() {
     loaded_ = true;
 }
 
-void BgMusicManager::Play(const std::string& name) { SoundEffectsManager::playFirst(sounds, name); }
+void BgMusicManager::Play(std::string_view name) { SoundEffectsManager::playFirst(sounds, name); }
 
 }  // namespace tw

@@ -14,7 +14,7 @@ public:
     std::vector<Sound> sounds;
     // Sets up the music's players, once.
     void LoadBGManager();
-    void Play(const std::string& name);
+    void Play(std::string_view name);
     bool loaded() const { return loaded_; }
 
 private:

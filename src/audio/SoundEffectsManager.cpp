@@ -14,7 +14,7 @@ void SoundEffectsManager::setUpPlayers(std::vector<Sound>& records) {
     }
 }
 
-void SoundEffectsManager::playFirst(std::vector<Sound>& records, const std::string& name) {
+void SoundEffectsManager::playFirst(std::vector<Sound>& records, std::string_view name) {
     for (auto& s : records) {
         if (s.name != name) continue;
         if (s.source >= 0 && s.clipId >= 0)
@@ -28,13 +28,13 @@ void SoundEffectsManager::awake() {
     setUpPlayers(sounds);
 }
 
-void SoundEffectsManager::Play(const std::string& name) { playFirst(sounds, name); }
+void SoundEffectsManager::Play(std::string_view name) { playFirst(sounds, name); }
 
 void SoundEffectsManager::onDestroy() {
     releaseSlot();
 }
 
-void playSfx(const std::string& name) {
+void playSfx(std::string_view name) {
     if (SoundEffectsManager::instance) SoundEffectsManager::instance->Play(name);
 }
 

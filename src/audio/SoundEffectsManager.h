@@ -2,6 +2,7 @@
 // Named sound effects. Each record gets its own audio player when the manager sets up, so a
 // sound that is played again restarts instead of layering, and two sounds play together.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -24,11 +25,12 @@ public:
     std::vector<Sound> sounds;
 
     // Plays the first record with this exact name from the beginning; unknown names do nothing.
-    void Play(const std::string& name);
+    // Names are views: a sound named by a long literal plays without building a string.
+    void Play(std::string_view name);
 
     // Creates the players for the records (done when the object is created).
     static void setUpPlayers(std::vector<Sound>& records);
-    static void playFirst(std::vector<Sound>& records, const std::string& name);
+    static void playFirst(std::vector<Sound>& records, std::string_view name);
 
 protected:
     void awake() override;
@@ -36,6 +38,6 @@ protected:
 };
 
 // Shorthand used by the game: plays through the manager when there is one.
-void playSfx(const std::string& name);
+void playSfx(std::string_view name);
 
 }  // namespace tw
