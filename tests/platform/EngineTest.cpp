@@ -344,6 +344,41 @@ TEST(Channels, AHandlerThatChangesTheListDuringARaiseDoesNotChangeThatRaise) {
     EXPECT_EQ(later, 1);
 }
 
+// A raise inside a raise sees the list as it stands when it begins: a handler the outer
+// raise still calls, removed before the inner one began, is not called by the inner one; and
+// a raise, nested or not, allocates nothing.
+TEST(Channels, ARaiseWithinARaiseSeesTheListAsItStandsWhenItBegins) {
+    TestEngine t;
+    Counter *a = nullptr, *b = nullptr;
+    t.build([&](Scene& s) {
+        a = &s.createObject("a").addComponent<Counter>();
+        b = &s.createObject("b").addComponent<Counter>();
+    });
+    Channel<int> ch;
+    int depth = 0;
+    ch.subscribe(a, 1, [&](int v) {
+        if (v != 1 || depth++ > 0) return;
+        ch.unsubscribe(b, &Counter::take);
+        ch.raise(2);
+    });
+    ch.subscribe(b, &Counter::take);
+    ch.subscribe(a, &Counter::take);
+    ch.raise(1);
+    EXPECT_EQ(b->seen, (std::vector<int>{1})) << "the outer raise still calls it; the inner one does not";
+    EXPECT_EQ(a->seen, (std::vector<int>{2, 1}));
+    EXPECT_EQ(ch.size(), 2u);
+    depth = 1;
+    if (test::countsAllocations()) {
+        a->seen.reserve(64);  // the handler's own record of what it saw
+        long before = test::allocationsSoFar();
+        for (int i = 0; i < 10; ++i) ch.raise(3);
+        EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    }
+    ch.clear();
+    ch.raise(4);
+    EXPECT_EQ(a->seen.back(), 3);
+}
+
 namespace {
 // Counts its calls in a class-wide counter, so a call on a destroyed instance is seen without
 // reading the freed object.
