@@ -184,7 +184,6 @@ struct Shine : Component {
 };
 
 TEST(Routines, OnesStartedAgainAndAgainAllocateNothingOnceWarm) {
-    if (!test::countsAllocations()) GTEST_SKIP() << "the sanitizers count their own";
     TestEngine t;
     Blinker* b = nullptr;
     SceneObject* branch = nullptr;
@@ -207,7 +206,7 @@ TEST(Routines, OnesStartedAgainAndAgainAllocateNothingOnceWarm) {
         branch->setActive(false);
         branch->setActive(true);
     }
-    EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    if (test::countsAllocations()) EXPECT_EQ(test::allocationsSoFar() - before, 0);
     EXPECT_EQ(b->runs, 14);
     EXPECT_EQ(b->sum, 14 * 15 / 2) << "each run kept its own number";
     for (Shine* sh : shines) EXPECT_EQ(sh->enables, 12) << "every switch on reached the leaves";
@@ -368,12 +367,10 @@ TEST(Channels, ARaiseWithinARaiseSeesTheListAsItStandsWhenItBegins) {
     EXPECT_EQ(a->seen, (std::vector<int>{2, 1}));
     EXPECT_EQ(ch.size(), 2u);
     depth = 1;
-    if (test::countsAllocations()) {
-        a->seen.reserve(64);  // the handler's own record of what it saw
-        long before = test::allocationsSoFar();
-        for (int i = 0; i < 10; ++i) ch.raise(3);
-        EXPECT_EQ(test::allocationsSoFar() - before, 0);
-    }
+    a->seen.reserve(64);  // the handler's own record of what it saw
+    long before = test::allocationsSoFar();
+    for (int i = 0; i < 10; ++i) ch.raise(3);
+    if (test::countsAllocations()) EXPECT_EQ(test::allocationsSoFar() - before, 0);
     ch.clear();
     ch.raise(4);
     EXPECT_EQ(a->seen.back(), 3);
