@@ -266,10 +266,13 @@ bool parseUnsigned(const char* s, unsigned long& out) {
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Rasterised art passes through pixel buffers of megabytes, each freed a moment later.
-    // glibc raises its threshold for giving such blocks their own mapping each time one is
-    // freed, after which they come from the heap and stay resident once freed; a fixed
-    // threshold hands every one of them back to the system when it goes.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // glibc's own threshold for giving a block its own mapping grows with each such block
+    // freed, and the size of free heap top it keeps with it (to twice that), so freed pixels
+    // would stay resident. A fixed threshold keeps the heap's top handed back at glibc's
+    // default; blocks still come from the heap, not a mapping each, since the software
+    // renderer's scratch pictures of a few megabytes come and go every frame and mapping
+    // each of them anew costs its page faults every time.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
     tw::EngineOptions opt;
     std::string script;

@@ -289,7 +289,8 @@ void Engine::drawWorld(Graphics& g) {
             Vec2 at = toOut(sr.object().worldPosition());
             Rect dst{at.x - sr.pivot.x * w, at.y - (1 - sr.pivot.y) * h, w, h};
             if (!dst.intersects(vp)) continue;
-            Texture* t = g.image(sr.sprite, w, h);
+            // Art drawn straight may be made only where it shows (a backdrop seen close up).
+            Texture* t = rot == 0 && !flip ? g.imageAt(sr.sprite, dst) : g.image(sr.sprite, w, h);
             if (!t) continue;
             Vec2 ts = g.textureSize(t);
             Rect src{0, 0, ts.x, ts.y};

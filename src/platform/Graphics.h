@@ -35,6 +35,10 @@ public:
     virtual Vec2 imageSize(const std::string& path) = 0;
     // An SVG rasterised for drawing at about `pixelW` x `pixelH` output pixels. Null if missing.
     virtual Texture* image(const std::string& path, float pixelW, float pixelH) = 0;
+    // The same for art drawn unturned and unmirrored at `dst` (output pixels). Art several
+    // times the output's size with most of it off screen may be made only over the part that
+    // shows and a margin around it; the texture still measures and is drawn as the whole.
+    virtual Texture* imageAt(const std::string& path, Rect dst) { return image(path, dst.w, dst.h); }
     // A text block rendered as one texture; rebuilt only when its inputs change.
     virtual Texture* text(const std::string& utf8, const TextStyle& style) = 0;
     // Size in output pixels of a text block (without rendering it to the screen).

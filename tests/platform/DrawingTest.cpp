@@ -312,6 +312,14 @@ struct PictureFiles {
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400px\" height=\"100px\" viewBox=\"0 0 400 100\">"
                "<rect x=\"0\" y=\"0\" width=\"200\" height=\"100\" fill=\"#ff0000\"/>"
                "<rect x=\"200\" y=\"0\" width=\"200\" height=\"100\" fill=\"#0000ff\"/></svg>";
+        // Eight upright stripes, red and blue by turns.
+        std::ofstream stripes(dir + "/art/stripes.svg");
+        stripes << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600px\" height=\"400px\" viewBox=\"0 0 1600 400\">";
+        for (int i = 0; i < 8; ++i)
+            stripes << "<rect x=\"" << i * 200 << "\" y=\"0\" width=\"200\" height=\"400\" fill=\""
+                    << (i % 2 ? "#0000ff" : "#ff0000") << "\"/>";
+        stripes << "</svg>";
+        stripes.close();
         std::ofstream(dir + "/art/veil.svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64px\" height=\"64px\" viewBox=\"0 0 64 64\">"
                "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
@@ -379,6 +387,51 @@ TEST(Drawing, CutBackdropsAndPlainVeilsShowWhatTheWholePictureWould) {
         EXPECT_TRUE(near(at(340, 210), 255, 0, 0)) << "nothing of the veil above it";
         engine.present();
     }
+}
+
+// A backdrop seen close up is made only over the part that shows: as the camera pans across
+// it, past the edges of the parts made so far, every frame shows the picture whole where it
+// is, with no hole and no stripe out of place, and what is held stays well under the whole.
+TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
+    PictureFiles files;
+    EngineOptions o = tw::test::headlessOptions(true);
+    o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+    Engine engine(o);
+    Camera* cam = nullptr;
+    engine.registerScene("stripes", [&](Scene& s) {
+        cam = &s.createObject("cam").addComponent<Camera>();
+        cam->orthographicSize = 3.6f;  // 100 pixels a unit on a 1280x720 frame
+        auto& b = s.createObject("backdrop").addComponent<SpriteRenderer>();
+        b.sprite = "art/stripes.svg";
+        b.size = {32, 16};  // 3,200 pixels across, each stripe 400, and 1,600 high
+    });
+    engine.loadScene("stripes");
+    Graphics& g = *engine.graphics();
+    size_t most = 0;
+    for (int i = 0; i <= 120; ++i) {
+        const float camX = -9.5f + 0.16f * i, camY = 0.6f * std::sin(i * 0.1f);
+        cam->object().transform.localPosition = {camX, camY, 0};
+        engine.step(1.0f / 60);
+        engine.draw();
+        for (int x : {3, 97, 640, 1001, 1276}) {
+            // The stripe under this column, away from its edges.
+            const float u = (camX + (x + 0.5f - 640) / 100.0f + 16) / 4;
+            const float into = u - std::floor(u);
+            if (into < 0.02f || into > 0.98f) continue;
+            const bool blue = static_cast<int>(std::floor(u)) % 2 == 1;
+            for (int y : {40, 360, 680}) {
+                Color c;
+                ASSERT_TRUE(g.pixelAt(x, y, c));
+                EXPECT_TRUE(blue ? c.b > 0.95f && c.r < 0.05f : c.r > 0.95f && c.b < 0.05f)
+                    << "frame " << i << " at " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+            }
+        }
+        engine.present();
+        most = std::max(most, g.stats().textureBytes);
+    }
+    const size_t whole = size_t{3445} * 1722 * 4;
+    EXPECT_LT(most, whole * 2 / 3) << "held at most " << most << " bytes, the whole would be " << whole;
+    EXPECT_GT(g.stats().rasterised, 3) << "the pan went past the parts made before it";
 }
 
 // A new size of art already made is made aside: the frame that asks for it draws the nearest
@@ -476,8 +529,19 @@ TEST(Drawing, TheRasterCacheIsHeldToItsSizeLettingGoOfWhatWasUsedLongestAgo) {
 }
 
 // A backdrop's size left behind by a camera move is let go within a few frames of the new
-// one being drawn, not held beside it for a second.
+// one being drawn, not held beside it for a second: what is held then is what the far view
+// holds when drawn first.
 TEST(Drawing, ABackdropsOldSizeGoesSoonAfterTheCameraComesToRest) {
+    size_t farAlone = 0;
+    {
+        TestEngine t(true);
+        Stage st = buildStage(t);
+        st.cam->orthographicSize = 9;
+        t.frames(1);
+        t.engine.draw();
+        t.engine.present();
+        farAlone = t.engine.graphics()->stats().textureBytes;
+    }
     TestEngine t(true);
     Stage st = buildStage(t);
     Graphics& g = *t.engine.graphics();
@@ -489,13 +553,18 @@ TEST(Drawing, ABackdropsOldSizeGoesSoonAfterTheCameraComesToRest) {
     st.cam->orthographicSize = 3;  // close: each backdrop several screens wide
     frame();
     size_t close = g.stats().textureBytes;
-    ASSERT_GT(close, size_t{24} << 20);
+    ASSERT_GT(close, farAlone * 2);
     st.cam->orthographicSize = 9;
     frame();  // moving: drawn from the close sizes
-    frame();  // at rest: its own sizes made aside
-    for (int i = 0; i < 12; ++i) frame();
-    size_t far = g.stats().textureBytes;
-    EXPECT_LT(far, close / 4) << "the close sizes are gone, " << far << " bytes held";
+    int framesAtRest = 0;
+    size_t far = close;
+    while (framesAtRest < 12 && far > farAlone + farAlone / 20) {
+        frame();  // at rest: its own sizes made aside, then drawn
+        ++framesAtRest;
+        far = g.stats().textureBytes;
+    }
+    EXPECT_LE(framesAtRest, 3) << "the close sizes are gone, " << far << " bytes held, " << farAlone
+                               << " for the far view alone";
 }
 
 // An SVG's size comes from its opening tag: its width and height, else its viewBox. Odd or

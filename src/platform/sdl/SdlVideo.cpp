@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <set>
@@ -33,11 +37,18 @@ struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     long lastUsed = 0;
+    long lastAsked = 0;  // the frame it was last drawn as itself, not standing in for another size
     uint64_t serial = 0;
     int bw = 0, bh = 0;   // the size asked of the rasteriser  // tells frames apart that draw a new texture at a reused address
     bool opaque = false;  // every pixel fully covered: drawn without blending when untinted
     bool solid = false;   // every pixel the same colour: drawn as a fill of that colour
     Uint8 sr = 0, sg = 0, sb = 0, sa = 0;
+    // A part of the picture (partW > 0): the SDL texture holds partW x partH pixels lying at
+    // partX, partY in the whole of w x h, which callers see and draw from.
+    int partX = 0, partY = 0, partW = 0, partH = 0;
+    bool isPart() const { return partW > 0; }
+    bool superseded = false;  // a part another part of its size has taken over from, this frame
+    size_t bytes() const { return static_cast<size_t>(isPart() ? partW * partH : w * h) * 4; }
 };
 
 namespace {
@@ -140,8 +151,8 @@ float svgLength(std::string_view tag, std::string_view name) {
     }
     return 0;
 }
-// The width and height of the tag's viewBox="x y width height" (commas allowed), if it has one.
-bool svgViewBoxSize(std::string_view tag, Vec2& size) {
+// The tag's viewBox="x y width height" (commas allowed), if it has one.
+bool svgViewBox(std::string_view tag, Rect& box) {
     constexpr std::string_view kName = "viewBox";
     for (size_t at = tag.find(kName); at != std::string_view::npos; at = tag.find(kName, at + 1)) {
         size_t i = quotedValueAfter(tag, at, kName);
@@ -160,11 +171,80 @@ bool svgViewBoxSize(std::string_view tag, Vec2& size) {
             ok = ok && found;
         }
         if (ok) {
-            size = {v[2], v[3]};
+            box = {v[0], v[1], v[2], v[3]};
             return true;
         }
     }
     return false;
+}
+bool svgViewBoxSize(std::string_view tag, Vec2& size) {
+    Rect box;
+    if (!svgViewBox(tag, box)) return false;
+    size = {box.w, box.h};
+    return true;
+}
+
+// The opening <svg ...> tag of an SVG's text (without its closing bracket); empty if none.
+std::string_view svgRootTag(std::string_view text) {
+    size_t at = text.find("<svg");
+    if (at == std::string_view::npos) return {};
+    size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return {};
+    return text.substr(at, end - at);
+}
+
+// Whether the tag's `name` attribute, if it has one, is a length in pixels equal to `value`.
+bool svgPixelLengthIs(std::string_view tag, std::string_view name, float value) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        size_t i = quotedValueAfter(tag, at, name);
+        if (i == std::string_view::npos) continue;
+        bool found = false;
+        float v = numberRun(tag, i, "0123456789.", found);
+        if (!found) return false;
+        if (tag.substr(i, 2) == "px") i += 2;
+        return i < tag.size() && tag[i] == '"' && std::abs(v - value) <= 1e-3f * std::max(1.0f, value);
+    }
+    return true;
+}
+
+// The viewBox of an SVG whose picture is its viewBox at one pixel a unit (a width and height,
+// if given, in pixels and the same as the viewBox's, nothing else fitting it in): a part of
+// such a picture is drawn by moving its viewBox onto that part.
+bool svgFrame(std::string_view tag, Rect& box) {
+    if (tag.empty() || tag.find("preserveAspectRatio") != std::string_view::npos) return false;
+    if (!svgViewBox(tag, box) || box.w <= 0 || box.h <= 0) return false;
+    return svgPixelLengthIs(tag, "width", box.w) && svgPixelLengthIs(tag, "height", box.h);
+}
+
+// How the rasteriser fits a picture of w x h into about bw x bh pixels: at one scale for
+// both directions, the smaller, its size rounded up. A part of the picture is made at the
+// same scale, so that its pixels are the whole's.
+float rasterScale(Rect box, int bw, int bh) {
+    return std::min(static_cast<float>(bw) / box.w, static_cast<float>(bh) / box.h);
+}
+int rasterLength(float length, float scale) { return static_cast<int>(std::ceil(length * scale)); }
+
+// The SVG's text with its root viewBox moved onto the part [x0, x1) x [y0, y1) of the whole
+// picture rasterised at `scale`, and its size made that part's; empty if it cannot be.
+std::string svgPartText(const std::string& text, int bw, int bh, int x0, int y0, int x1, int y1) {
+    std::string_view tag = svgRootTag(text);
+    Rect box;
+    if (!svgFrame(tag, box)) return {};
+    const double unit = 1.0 / rasterScale(box, bw, bh);  // of the viewBox, per pixel
+    char attrs[256];
+    // The attributes come last in the tag, so they are the ones that hold.
+    std::snprintf(attrs, sizeof attrs, " width=\"%.6f\" height=\"%.6f\" viewBox=\"%.6f %.6f %.6f %.6f\"",
+                  (x1 - x0) * unit, (y1 - y0) * unit, box.x + x0 * unit, box.y + y0 * unit, (x1 - x0) * unit,
+                  (y1 - y0) * unit);
+    size_t end = static_cast<size_t>(tag.data() - text.data()) + tag.size();
+    if (end > 0 && text[end - 1] == '/') --end;
+    std::string out;
+    out.reserve(text.size() + sizeof attrs);
+    out.append(text, 0, end);
+    out.append(attrs);
+    out.append(text, end, std::string::npos);
+    return out;
 }
 
 class SdlGraphics final : public Graphics {
@@ -233,23 +313,32 @@ public:
     // already made, scaled, so that a move never waits for the rasteriser; at rest each size
     // is made once (or read from the raster cache) and kept while it is drawn.
     Texture* image(const std::string& path, float pixelW, float pixelH) override {
-        auto it = images_.find(path);
-        if (it == images_.end()) it = images_.emplace(path, ImageSet{}).first;
-        ImageSet& set = it->second;
+        return wholeImage(path, pixelW, pixelH, nullptr);
+    }
+    // `dst`, where the art is drawn straight: a part that holds what shows of it may stand in.
+    Texture* wholeImage(const std::string& path, float pixelW, float pixelH, const Rect* dst) {
+        ImageSet& set = imageSet(path);
         if (set.missing) return nullptr;
         int bw = sizeBucket(pixelW), bh = sizeBucket(pixelH);
-        Texture* nearest = nullptr;
-        double nearestGap = 0;
         for (auto& t : set.sizes) {
-            if (t->bw == bw && t->bh == bh) {
-                t->lastUsed = frame_;
+            if (!t->isPart() && t->bw == bw && t->bh == bh) {
+                t->lastUsed = t->lastAsked = frame_;
                 return t.get();
             }
-            // Scaling down looks better than scaling up: larger sizes count as nearer.
-            double gap = std::abs(std::log(static_cast<double>(t->bw) / bw)) * (t->bw >= bw ? 1.0 : 2.0);
-            if (!nearest || gap < nearestGap) {
-                nearest = t.get();
-                nearestGap = gap;
+        }
+        Texture* nearest = nearestWhole(set, bw);
+        if (dst) {
+            auto [outW, outH] = outSize();
+            double nearestGap = nearest ? sizeGap(nearest->bw, bw) : 0;
+            for (auto& t : set.sizes) {
+                PixelSpan there;
+                if (!t->isPart() || !shownSpan(*dst, t->w, t->h, outW, outH, there) || roomAround(*t, there) < 0)
+                    continue;
+                double gap = sizeGap(t->bw, bw);
+                if (!nearest || gap < nearestGap) {
+                    nearest = t.get();
+                    nearestGap = gap;
+                }
             }
         }
         if (nearest && reuseScaled_) {
@@ -262,25 +351,95 @@ public:
             set.missing = true;
             return nullptr;
         }
-        RasterJob job{&set, path, full, bw, bh, {}, {}};
-        // A PNG the game wrote itself is read as it is, and never kept in the raster cache.
-        if (!isPicture(path) && (!rasterCache_.empty() || !rasterSeed_.empty())) {
-            const std::string name = rasterName(set, full, bw, bh);
-            if (!rasterCache_.empty()) job.cacheFile = rasterCache_ + "/" + name;
-            if (!rasterSeed_.empty()) job.seedFile = rasterSeed_ + "/" + name;
-        }
+        RasterJob job = rasterJob(set, path, full, bw, bh);
         if (nearest) {
             // A new size of art already on screen (the camera came to rest, a panel grew) is
             // made aside while the nearest size stands in, so the frame never waits for it.
-            if (std::find(set.pending.begin(), set.pending.end(), std::pair{bw, bh}) == set.pending.end()) {
-                set.pending.emplace_back(bw, bh);
-                queueRaster(std::move(job));
-            }
+            queueOnce(std::move(job));
             nearest->lastUsed = frame_;
             return nearest;
         }
         Raster r = makeRaster(job);
         return adopt(job, r);
+    }
+
+    // A backdrop seen close up is several screens across, most of it off screen: it is made
+    // only over the part that shows and a margin around it, so that the camera's drift stays
+    // inside. A view nearing the part's edge has the next part made aside; one that has left
+    // it (the camera moved on) is drawn from a whole size, a small one kept for that, until
+    // its own part is ready.
+    Texture* imageAt(const std::string& path, Rect dst) override {
+        auto [outW, outH] = outSize();
+        const int bw = sizeBucket(dst.w), bh = sizeBucket(dst.h);
+        if (isPicture(path) || static_cast<double>(bw) * bh < kPartsFromOutputs * outW * outH)
+            return wholeImage(path, dst.w, dst.h, &dst);
+        ImageSet& set = imageSet(path);
+        if (set.missing) return nullptr;
+        if (set.framed < 0) readFrame(set, path);
+        if (!set.framed) return wholeImage(path, dst.w, dst.h, &dst);
+        const float scale = rasterScale(set.box, bw, bh);
+        const int wholeW = rasterLength(set.box.w, scale), wholeH = rasterLength(set.box.h, scale);
+        PixelSpan shown;
+        if (!shownSpan(dst, wholeW, wholeH, outW, outH, shown) ||
+            shown.area() > kPartShare * static_cast<double>(wholeW) * wholeH)
+            return wholeImage(path, dst.w, dst.h, &dst);
+        // The part of this size that holds what shows, with the most room around it.
+        Texture* best = nullptr;
+        int bestRoom = -1;
+        for (auto& t : set.sizes) {
+            if (!t->isPart() || t->bw != bw || t->bh != bh) continue;
+            int room = roomAround(*t, shown);
+            if (room > bestRoom) {
+                best = t.get();
+                bestRoom = room;
+            }
+        }
+        if (best) {
+            best->lastUsed = best->lastAsked = frame_;
+            keepStandIn(set);
+            if (bestRoom < kPartMargin / 4) queuePart(set, path, bw, bh, wholeW, wholeH, shown);
+            return best;
+        }
+        Texture* standIn = nearestWhole(set, bw);
+        if (reuseScaled_) {
+            // While the camera moves: a part of another size that holds what shows, else the
+            // nearest whole size, scaled.
+            Texture* nearest = standIn;
+            double nearestGap = standIn ? sizeGap(standIn->w, wholeW) : 0;
+            for (auto& t : set.sizes) {
+                PixelSpan there;
+                if (!t->isPart() || !shownSpan(dst, t->w, t->h, outW, outH, there) || roomAround(*t, there) < 0) continue;
+                double gap = sizeGap(t->w, wholeW);
+                if (!nearest || gap < nearestGap) {
+                    nearest = t.get();
+                    nearestGap = gap;
+                }
+            }
+            if (nearest) {
+                nearest->lastUsed = frame_;
+                if (nearest->isPart()) keepStandIn(set);
+                return nearest;
+            }
+        }
+        // A window draws on from the whole while the part is made; an off-screen run, which
+        // waits for what it asks, makes it now, so that its frame shows it at once.
+        if (standIn && !target_) {
+            queuePart(set, path, bw, bh, wholeW, wholeH, shown);
+            standIn->lastUsed = frame_;
+            return standIn;
+        }
+        std::string full = resolve_(path);
+        if (full.empty()) return wholeImage(path, dst.w, dst.h, &dst);
+        RasterJob job = partJob(set, path, full, bw, bh, wholeW, wholeH, shown);
+        Raster r = makeRaster(job);
+        Texture* part = adopt(job, r);
+        if (!part) return wholeImage(path, dst.w, dst.h, &dst);
+        if (standIn) return part;
+        // First sight: a small whole is made aside, to stand in later.
+        const double k = std::sqrt(kStandInOutputs * outW * outH / (static_cast<double>(dst.w) * dst.h));
+        queueOnce(rasterJob(set, path, full, sizeBucket(static_cast<float>(dst.w * k)),
+                            sizeBucket(static_cast<float>(dst.h * k))));
+        return part;
     }
 
     void reuseScaledImages(bool on) override { reuseScaled_ = on; }
@@ -309,7 +468,7 @@ public:
         d.textBuilds = textBuilds_;
         d.textureBytes = 0;
         for (auto& [k, set] : images_)
-            for (auto& t : set.sizes) d.textureBytes += static_cast<size_t>(t->w) * t->h * 4;
+            for (auto& t : set.sizes) d.textureBytes += t->bytes();
         for (auto& [k, t] : texts_) d.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
         return d;
     }
@@ -367,6 +526,9 @@ public:
         c.src = {static_cast<int>(std::floor(src.x)), static_cast<int>(std::floor(src.y)),
                  static_cast<int>(std::ceil(src.w)), static_cast<int>(std::ceil(src.h))};
         if (src.w <= 0) c.src = {0, 0, t->w, t->h};
+        // A part is drawn from where the asked-for pixels of the whole lie in it.
+        c.src.x -= t->partX;
+        c.src.y -= t->partY;
         c.dst = {dst.x, dst.y, dst.w, dst.h};
         c.degrees = degrees;
         c.pivot = {pivot.x, pivot.y};
@@ -457,17 +619,37 @@ public:
         // after a camera move, the sizes of the view left behind. A backdrop's old size goes
         // sooner still: it is as large as the screen several times over, and whenever it is
         // not drawn another size of it is.
-        constexpr long kImageFrames = 60, kLargeImageFrames = 10;
-        constexpr size_t kLargeImageBytes = size_t{4} << 20;
+        // Sooner still, a large size not drawn as itself for a couple of frames while another
+        // size of its art is: the one that replaced it is on screen.
+        constexpr long kImageFrames = 60, kLargeImageFrames = 10, kReplacedFrames = 2;
         for (auto& entry : images_) {
             ImageSet& set = entry.second;  // a named reference: lambdas may not take bindings
+            // A part goes at once when another part of its size holds the view: a pan across a
+            // backdrop seen close would otherwise hold several parts of it at a time.
+            bool asked = false;
+            for (auto& t : set.sizes) asked = asked || t->lastAsked == frame_;
+            for (auto& p : set.sizes) {
+                p->superseded = false;
+                if (!p->isPart() || p->lastAsked == frame_) continue;
+                for (auto& t : set.sizes)
+                    if (t->isPart() && t->bw == p->bw && t->bh == p->bh && t->lastAsked == frame_) p->superseded = true;
+            }
             std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
-                bool large = static_cast<size_t>(t->w) * t->h * 4 >= kLargeImageBytes && set.sizes.size() > 1;
-                if (frame_ - t->lastUsed <= (large ? kLargeImageFrames : kImageFrames)) return false;
+                bool large = t->bytes() >= kLargeImageBytes && set.sizes.size() > 1;
+                bool replaced = large && asked && (frame_ - t->lastAsked > kReplacedFrames || t->superseded);
+                if (!replaced && frame_ - t->lastUsed <= (large ? kLargeImageFrames : kImageFrames)) return false;
                 destroy(*t);
+                heapToTrim_ = true;
                 return true;
             });
         }
+#if defined(__GLIBC__)
+        // Pixels of art freed this frame (a surface turned into a texture, a size let go) are
+        // blocks of megabytes the allocator would keep resident for later; they go back to the
+        // system now. The few frames that free art pay for it, the others reuse the heap.
+        if (heapToTrim_) malloc_trim(0);
+#endif
+        heapToTrim_ = false;
     }
 
     long textBuilds() const { return textBuilds_; }
@@ -1017,7 +1199,9 @@ private:
         bool solid = false;
         Uint8 r = 0, g = 0, b = 0, a = 0;
     };
-    static Coverage coverage(SDL_Surface* s) {
+    static constexpr unsigned kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8, kAllEdges = 15;
+    // `lenient`: the edges whose outermost pixels count as covered from half coverage on.
+    static Coverage coverage(SDL_Surface* s, unsigned lenient = kAllEdges) {
         Coverage cv;
         if (s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return cv;
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
@@ -1026,12 +1210,12 @@ private:
         bool opaque = true, solid = true;
         for (int y = 0; y < s->h && (opaque || solid); ++y) {
             auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            bool edgeRow = y == 0 || y == s->h - 1;
+            bool edgeRow = (y == 0 && (lenient & kTopEdge)) || (y == s->h - 1 && (lenient & kBottomEdge));
             for (int x = 0; x < s->w; ++x) {
                 Uint32 p = row[x];
                 if (p != first) solid = false;
                 if (opaque && mask && (p & mask) != mask) {
-                    bool edge = edgeRow || x == 0 || x == s->w - 1;
+                    bool edge = edgeRow || (x == 0 && (lenient & kLeftEdge)) || (x == s->w - 1 && (lenient & kRightEdge));
                     Uint8 r, g, b, a;
                     SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
                     if (!edge || a < 128) opaque = false;
@@ -1060,19 +1244,34 @@ private:
     uint64_t nextSerial_ = 1;
     long frame_ = 0;
     long textBuilds_ = 0;
+    struct RasterJob;
+    // A size of a picture, or a part of it (x1 > 0).
+    struct RasterKey {
+        int bw = 0, bh = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const RasterKey&) const = default;
+    };
     struct ImageSet {
         std::vector<std::unique_ptr<Texture>> sizes;
         uint64_t hash = 0;  // of the SVG's bytes; 0 until read
         bool missing = false;
-        std::vector<std::pair<int, int>> pending;  // sizes being made aside
+        std::vector<RasterKey> pending;  // sizes being made aside
+        int framed = -1;  // whether parts of it can be made (svgFrame); -1: not read yet
+        Rect box;         // its viewBox, when they can
     };
+    // Art this many outputs in area may be made in parts, when the part that shows is at most
+    // this share of it; a small whole of about this many outputs stands in for the parts.
+    static constexpr double kPartsFromOutputs = 1.5, kPartShare = 0.6, kStandInOutputs = 0.5;
+    // Pixels around what shows in a part, and the grid its edges keep to.
+    static constexpr int kPartMargin = 64, kPartGrid = 64;
+    // Sizes of art this large are let go as soon as another size has replaced them.
+    static constexpr size_t kLargeImageBytes = size_t{1} << 20;
 
     static double secondsNow() { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
     // The raster cache keeps rasterised pixels under the SVG's content hash and size, so that
     // a later start reads them instead of rasterising again, and a changed SVG is never
     // mistaken for its old picture.
-    std::string rasterName(ImageSet& set, const std::string& full, int bw, int bh) {
+    std::string rasterName(ImageSet& set, const std::string& full, const RasterJob& job) {
         if (set.hash == 0) {
             std::ifstream in(full, std::ios::binary);
             uint64_t h = 1469598103934665603ull;
@@ -1086,8 +1285,14 @@ private:
             }
             set.hash = h == 0 ? 1 : h;
         }
-        char name[64];
-        std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(set.hash), bw, bh);
+        // A part is named by its pixels in the whole as well.
+        char name[96];
+        if (job.x1 > 0)
+            std::snprintf(name, sizeof name, "%016llx-%dx%d-%d,%d-%d,%d.px", static_cast<unsigned long long>(set.hash),
+                          job.bw, job.bh, job.x0, job.y0, job.x1, job.y1);
+        else
+            std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(set.hash), job.bw,
+                          job.bh);
         return name;
     }
 
@@ -1190,6 +1395,10 @@ private:
         int bw, bh;
         std::string cacheFile;  // empty: no raster cache
         std::string seedFile;   // the same art made when the game was built; empty: none
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a part: its pixels in the whole; x1 0: the whole
+        int wholeW = 0, wholeH = 0;          // a part's whole
+        bool isPart() const { return x1 > 0; }
+        RasterKey key() const { return {bw, bh, x0, y0, x1, y1}; }
     };
     struct Raster {
         SDL_Surface* surface = nullptr;
@@ -1205,23 +1414,41 @@ private:
     static Raster makeRaster(const RasterJob& job) {
         Raster r;
         double t0 = secondsNow();
-        r.surface = job.cacheFile.empty() ? nullptr : loadRaster(job.cacheFile, true);
-        if (!r.surface && !job.seedFile.empty()) r.surface = loadRaster(job.seedFile, false);
+        // A part's pixels are its span, or a row or column more where the rasteriser rounds
+        // its size up; anything else read back is some other picture.
+        auto fits = [&](SDL_Surface* s) {
+            if (!s || !job.isPart()) return s;
+            const int w = job.x1 - job.x0, h = job.y1 - job.y0;
+            if (s->w >= w && s->w <= w + 1 && s->h >= h && s->h <= h + 1) return s;
+            SDL_FreeSurface(s);
+            return static_cast<SDL_Surface*>(nullptr);
+        };
+        r.surface = job.cacheFile.empty() ? nullptr : fits(loadRaster(job.cacheFile, true));
+        if (!r.surface && !job.seedFile.empty()) r.surface = fits(loadRaster(job.seedFile, false));
         r.fromCache = r.surface != nullptr;
         if (!r.surface) {
             if (isPicture(job.path)) {
                 r.surface = IMG_Load(job.full.c_str());
+            } else if (job.isPart()) {
+                r.surface = fits(rasterisePart(job));
             } else if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
                 r.surface = IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
                 SDL_RWclose(rw);
             }
             if (!r.surface) {
-                r.error = IMG_GetError();
+                r.error = job.isPart() ? "a part of it could not be made" : IMG_GetError();
                 return r;
             }
             if (!job.cacheFile.empty()) storeRaster(job.cacheFile, r.surface);
         }
-        r.cover = coverage(r.surface);
+        // A part's edges inside the whole are not cut by the rounding of the whole's size.
+        const unsigned lenient = !job.isPart() ? kAllEdges
+                                               : (job.x0 == 0 ? kLeftEdge : 0u) | (job.y0 == 0 ? kTopEdge : 0u) |
+                                                     (job.x1 >= job.wholeW ? kRightEdge : 0u) |
+                                                     (job.y1 >= job.wholeH ? kBottomEdge : 0u);
+        r.cover = coverage(r.surface, lenient);
+        // A part in one colour is still drawn as a part: a fill would cover all of the whole.
+        if (job.isPart()) r.cover.solid = false;
         // The texture keeps the size the art was made at, for the parts callers ask of it.
         r.w = r.surface->w;
         r.h = r.surface->h;
@@ -1238,21 +1465,62 @@ private:
         return r;
     }
 
+    // Large sizes of a set that a newly made one replaces go before it becomes a texture, so
+    // that the two are never held side by side: those not drawn as themselves in this frame
+    // or the one before (they only stood in; the next frame asks for the new one) and, for a
+    // part, the set's other parts of its size not drawn so. The whole sizes stay for a part:
+    // they stand in when the view leaves it. (Sizes are adopted between frames or while one
+    // is drawn, so the frame before is the last one known to be whole.)
+    void letGoOfReplaced(const RasterJob& job) {
+        std::erase_if(job.set->sizes, [&](std::unique_ptr<Texture>& t) {
+            if (t->lastAsked >= frame_ - 1 || t->bytes() < kLargeImageBytes) return false;
+            if (job.isPart() && (!t->isPart() || t->bw != job.bw || t->bh != job.bh)) return false;
+            destroy(*t);
+            heapToTrim_ = true;
+            return true;
+        });
+    }
+
+    // The SVG rasterised over a part of the whole only, at the whole's scale.
+    static SDL_Surface* rasterisePart(const RasterJob& job) {
+        std::ifstream in(job.full, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string part = svgPartText(text, job.bw, job.bh, job.x0, job.y0, job.x1, job.y1);
+        if (part.empty()) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(part.data(), static_cast<int>(part.size()));
+        if (!rw) return nullptr;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, job.x1 - job.x0, job.y1 - job.y0);
+        SDL_RWclose(rw);
+        return s;
+    }
+
     // Turns a made size into a texture of the set. Null when it could not be made.
     Texture* adopt(const RasterJob& job, Raster& r) {
         ImageSet& set = *job.set;
-        std::erase(set.pending, std::pair{job.bw, job.bh});
+        std::erase(set.pending, job.key());
         if (!r.surface) {
             warnOnce("Cannot read image " + job.path + ": " + r.error);
-            set.missing = set.sizes.empty();
+            // Art whose parts cannot be made is drawn whole from then on, rather than asked
+            // for its parts again every frame.
+            if (job.isPart()) set.framed = 0;
+            else set.missing = set.sizes.empty();
             return nullptr;
         }
         ++(r.fromCache ? stats_.rasterCacheReads : stats_.rasterised);
+        letGoOfReplaced(job);
         double t0 = secondsNow();
         auto t = std::make_unique<Texture>();
         SDL_Surface* s = r.surface;
         t->w = r.w;
         t->h = r.h;
+        if (job.isPart()) {
+            t->w = job.wholeW;
+            t->h = job.wholeH;
+            t->partX = job.x0;
+            t->partY = job.y0;
+            t->partW = r.w;
+            t->partH = r.h;
+        }
         t->bw = job.bw;
         t->bh = job.bh;
         t->opaque = r.cover.opaque;
@@ -1263,14 +1531,133 @@ private:
         t->sa = r.cover.a;
         t->tex = SDL_CreateTextureFromSurface(renderer_, s);
         t->serial = nextSerial_++;
-        t->lastUsed = frame_;
+        t->lastUsed = t->lastAsked = frame_;
         SDL_FreeSurface(s);
         r.surface = nullptr;
+        heapToTrim_ = true;
         stats_.rasterSeconds += r.seconds + secondsNow() - t0;
         if (!t->tex) return nullptr;
         SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
         set.sizes.push_back(std::move(t));
         return set.sizes.back().get();
+    }
+
+    // ---- sets of sizes and parts ----
+    ImageSet& imageSet(const std::string& path) {
+        auto it = images_.find(path);
+        if (it == images_.end()) it = images_.emplace(path, ImageSet{}).first;
+        return it->second;
+    }
+    // How far apart two widths are for standing in: scaling down looks better than scaling
+    // up, so larger sizes count as nearer.
+    static double sizeGap(int have, int want) {
+        return std::abs(std::log(static_cast<double>(have) / want)) * (have >= want ? 1.0 : 2.0);
+    }
+    Texture* nearestWhole(ImageSet& set, int bw) {
+        Texture* nearest = nullptr;
+        double nearestGap = 0;
+        for (auto& t : set.sizes) {
+            if (t->isPart()) continue;
+            double gap = sizeGap(t->bw, bw);
+            if (!nearest || gap < nearestGap) {
+                nearest = t.get();
+                nearestGap = gap;
+            }
+        }
+        return nearest;
+    }
+    // The smallest whole size of a set drawn in parts is kept while its parts are drawn: the
+    // frame the view leaves a part needs it at once.
+    void keepStandIn(ImageSet& set) {
+        Texture* smallest = nullptr;
+        for (auto& t : set.sizes)
+            if (!t->isPart() && (!smallest || t->w < smallest->w)) smallest = t.get();
+        if (smallest) smallest->lastUsed = smallest->lastAsked = frame_;
+    }
+    void readFrame(ImageSet& set, const std::string& path) {
+        set.framed = 0;
+        std::string full = resolve_(path);
+        if (full.empty()) return;
+        std::ifstream in(full);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        set.framed = svgFrame(svgRootTag(head), set.box) ? 1 : 0;
+    }
+    // Pixels [x0, x1) x [y0, y1) of a whole picture.
+    struct PixelSpan {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        double area() const { return static_cast<double>(x1 - x0) * (y1 - y0); }
+    };
+    // The pixels of a whole of w x h drawn at `dst` that land on the output, and a pixel more
+    // each side for the filtering.
+    static bool shownSpan(Rect dst, int w, int h, int outW, int outH, PixelSpan& s) {
+        if (dst.w <= 0 || dst.h <= 0) return false;
+        const double vx0 = std::max(0.0f, dst.x), vy0 = std::max(0.0f, dst.y);
+        const double vx1 = std::min(static_cast<float>(outW), dst.x + dst.w);
+        const double vy1 = std::min(static_cast<float>(outH), dst.y + dst.h);
+        if (vx1 <= vx0 || vy1 <= vy0) return false;
+        const double kx = w / static_cast<double>(dst.w), ky = h / static_cast<double>(dst.h);
+        s.x0 = std::clamp(static_cast<int>(std::floor((vx0 - dst.x) * kx)) - 2, 0, w);
+        s.x1 = std::clamp(static_cast<int>(std::ceil((vx1 - dst.x) * kx)) + 2, 0, w);
+        s.y0 = std::clamp(static_cast<int>(std::floor((vy0 - dst.y) * ky)) - 2, 0, h);
+        s.y1 = std::clamp(static_cast<int>(std::ceil((vy1 - dst.y) * ky)) + 2, 0, h);
+        return s.x1 > s.x0 && s.y1 > s.y0;
+    }
+    // How many pixels a part has round what shows, on the sides where the whole goes on; -1
+    // when what shows is not all in it.
+    static int roomAround(const Texture& t, const PixelSpan& s) {
+        const int px1 = t.partX + t.partW, py1 = t.partY + t.partH;
+        if (s.x0 < t.partX || s.y0 < t.partY || s.x1 > px1 || s.y1 > py1) return -1;
+        int room = std::numeric_limits<int>::max();
+        if (t.partX > 0) room = std::min(room, s.x0 - t.partX);
+        if (t.partY > 0) room = std::min(room, s.y0 - t.partY);
+        if (px1 < t.w) room = std::min(room, px1 - s.x1);
+        if (py1 < t.h) room = std::min(room, py1 - s.y1);
+        return room;
+    }
+    RasterJob rasterJob(ImageSet& set, const std::string& path, const std::string& full, int bw, int bh,
+                        const PixelSpan* part = nullptr) {
+        RasterJob job{&set, path, full, bw, bh, {}, {}};
+        if (part) {
+            job.x0 = part->x0;
+            job.y0 = part->y0;
+            job.x1 = part->x1;
+            job.y1 = part->y1;
+        }
+        // A PNG the game wrote itself is read as it is, and never kept in the raster cache.
+        if (!isPicture(path) && (!rasterCache_.empty() || !rasterSeed_.empty())) {
+            const std::string name = rasterName(set, full, job);
+            if (!rasterCache_.empty()) job.cacheFile = rasterCache_ + "/" + name;
+            if (!rasterSeed_.empty()) job.seedFile = rasterSeed_ + "/" + name;
+        }
+        return job;
+    }
+    // What shows and a margin, out to a grid so that a drifting view asks for the same parts.
+    RasterJob partJob(ImageSet& set, const std::string& path, const std::string& full, int bw, int bh, int wholeW,
+                      int wholeH, const PixelSpan& shown) {
+        auto down = [](int v) { return v / kPartGrid * kPartGrid; };
+        auto up = [](int v) { return (v + kPartGrid - 1) / kPartGrid * kPartGrid; };
+        PixelSpan p{down(std::max(0, shown.x0 - kPartMargin)), down(std::max(0, shown.y0 - kPartMargin)),
+                    std::min(wholeW, up(shown.x1 + kPartMargin)), std::min(wholeH, up(shown.y1 + kPartMargin))};
+        RasterJob job = rasterJob(set, path, full, bw, bh, &p);
+        job.wholeW = wholeW;
+        job.wholeH = wholeH;
+        return job;
+    }
+    void queuePart(ImageSet& set, const std::string& path, int bw, int bh, int wholeW, int wholeH,
+                   const PixelSpan& shown) {
+        for (const RasterKey& k : set.pending)
+            if (k.bw == bw && k.bh == bh && k.x1 > 0) return;  // one part of a size at a time
+        std::string full = resolve_(path);
+        if (!full.empty()) queueOnce(partJob(set, path, full, bw, bh, wholeW, wholeH, shown));
+    }
+    void queueOnce(RasterJob job) {
+        RasterKey key = job.key();
+        ImageSet& set = *job.set;
+        if (std::find(set.pending.begin(), set.pending.end(), key) != set.pending.end()) return;
+        set.pending.push_back(key);
+        queueRaster(std::move(job));
     }
 
     void queueRaster(RasterJob job) {
@@ -1316,14 +1703,22 @@ private:
     // Takes in the sizes made aside. Off-screen runs wait, once the frame is shown, for all
     // that it asked for, so that a run draws the same frames every time; a window takes what
     // is ready.
+    // Each size is taken in as soon as it is made, so that its pixels are not held twice (made
+    // and as a texture) while the others are still being made.
     void adoptMadeRasters(bool wait) {
-        std::vector<std::pair<RasterJob, Raster>> made;
-        {
-            std::unique_lock lock(rasterMutex_);
-            if (wait) rasterDone_.wait(lock, [&] { return rasterJobs_.empty() && rasterBusy_ == 0; });
-            made.swap(rasterMade_);
+        for (;;) {
+            std::vector<std::pair<RasterJob, Raster>> made;
+            bool more = false;
+            {
+                std::unique_lock lock(rasterMutex_);
+                auto idle = [&] { return rasterJobs_.empty() && rasterBusy_ == 0; };
+                if (wait) rasterDone_.wait(lock, [&] { return !rasterMade_.empty() || idle(); });
+                made.swap(rasterMade_);
+                more = wait && !idle();
+            }
+            for (auto& [job, r] : made) adopt(job, r);
+            if (!more) return;
         }
-        for (auto& [job, r] : made) adopt(job, r);
     }
 
     void stopRasterThread() {
@@ -1343,7 +1738,8 @@ private:
     std::string key_;
     // The rasterising threads and what passes between them and the frame.
     std::vector<std::thread> rasterThreads_;
-    bool rasterInline_ = false;  // no thread could start: sizes are made on the frame's thread
+    bool rasterInline_ = false;
+    bool heapToTrim_ = false;  // art's pixels were freed since the last trimCache  // no thread could start: sizes are made on the frame's thread
     std::thread pruneThread_;
     mutable std::mutex rasterMutex_;
     std::condition_variable rasterWake_;
