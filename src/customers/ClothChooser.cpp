@@ -13,7 +13,7 @@ void ClothChooser::start() { renderer_ = object().getComponent<SpriteRenderer>()
 void ClothChooser::update() {
     if (!renderer_ || !creator || sprites.empty()) return;
     size_t i = static_cast<size_t>(std::clamp(creator->WhichSet, 0, static_cast<int>(sprites.size()) - 1));
-    renderer_->sprite = sprites[i];
+    if (renderer_->sprite != sprites[i]) renderer_->sprite = sprites[i];
 }
 
 }  // namespace tw

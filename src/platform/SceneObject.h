@@ -69,7 +69,11 @@ public:
         T* found = nullptr;
         for (auto& c : components_)
             if ((found = dynamic_cast<T*>(c.get()))) break;
-        if (!dying_) lookups_.push_back({key, static_cast<void*>(found)});
+        if (!dying_) {
+            // Room for the few types an object is usually asked for, in one allocation.
+            if (lookups_.capacity() == 0) lookups_.reserve(4);
+            lookups_.push_back({key, static_cast<void*>(found)});
+        }
         return found;
     }
     template <class T>

@@ -206,7 +206,9 @@ TEST(Routines, OnesStartedAgainAndAgainAllocateNothingOnceWarm) {
         branch->setActive(false);
         branch->setActive(true);
     }
-    if (test::countsAllocations()) EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    if (test::countsAllocations()) {
+        EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    }
     EXPECT_EQ(b->runs, 14);
     EXPECT_EQ(b->sum, 14 * 15 / 2) << "each run kept its own number";
     for (Shine* sh : shines) EXPECT_EQ(sh->enables, 12) << "every switch on reached the leaves";
@@ -370,7 +372,9 @@ TEST(Channels, ARaiseWithinARaiseSeesTheListAsItStandsWhenItBegins) {
     a->seen.reserve(64);  // the handler's own record of what it saw
     long before = test::allocationsSoFar();
     for (int i = 0; i < 10; ++i) ch.raise(3);
-    if (test::countsAllocations()) EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    if (test::countsAllocations()) {
+        EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    }
     ch.clear();
     ch.raise(4);
     EXPECT_EQ(a->seen.back(), 3);
