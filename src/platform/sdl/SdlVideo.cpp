@@ -263,7 +263,7 @@ public:
         for (auto& [k, t] : texts_) destroy(t);
         if (layer_) SDL_DestroyTexture(layer_);
         for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
+            if (f.font) TTF_CloseFont(f.font);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
         if (window_) SDL_DestroyWindow(window_);
@@ -698,12 +698,20 @@ private:
     }
 
     // ---- text ----
+    // One font is opened for each face, weight and outline, and set to the size asked each
+    // time it changes: a font opened for every size of every label (their text fitted to
+    // its box tries many) held the face's tables and shaping data once a size, ten
+    // megabytes in a day. What is measured and drawn is kept, so sizes change seldom.
     TTF_Font* font(bool deva, bool bold, int px, int outline) {
         px = std::clamp(px, 4, 400);
-        std::string key = std::to_string(deva) + std::to_string(bold) + ":" + std::to_string(px) +
-                          ":" + std::to_string(outline);
+        char key[32];
+        std::snprintf(key, sizeof key, "%d%d:%d", deva, bold, outline);
         auto it = fonts_.find(key);
-        if (it != fonts_.end()) return it->second;
+        if (it != fonts_.end()) {
+            OpenFont& open = it->second;
+            if (open.font && open.px != px && TTF_SetFontSize(open.font, px) == 0) open.px = px;
+            return open.px == px ? open.font : nullptr;
+        }
         const char* file = deva ? (bold ? "fonts/NotoSansDevanagari-Bold.ttf"
                                         : "fonts/NotoSansDevanagari-Regular.ttf")
                                 : (bold ? "fonts/NotoSans-Bold.ttf" : "fonts/NotoSans-Regular.ttf");
@@ -716,7 +724,7 @@ private:
             TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
             if (outline > 0) TTF_SetFontOutline(f, outline);
         }
-        fonts_[key] = f;
+        fonts_[key] = {f, px};
         return f;
     }
 
@@ -1753,7 +1761,11 @@ private:
     std::string rasterCache_, rasterSeed_;
     DrawStats stats_;
     std::unordered_map<std::string, Vec2> sizes_, measures_;
-    std::map<std::string, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int px = 0;  // the size it is set to
+    };
+    std::map<std::string, OpenFont> fonts_;
     std::set<std::string> warned_;
 };
 
