@@ -252,6 +252,9 @@ public:
     SdlGraphics(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Resolver resolve)
         : window_(window), renderer_(renderer), target_(target), resolve_(std::move(resolve)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
+                            (info.flags & SDL_RENDERER_TARGETTEXTURE);
     }
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -262,6 +265,7 @@ public:
             for (auto& t : set.sizes) destroy(*t);
         for (auto& [k, t] : texts_) destroy(t);
         if (layer_) SDL_DestroyTexture(layer_);
+        if (scratch_) SDL_DestroyTexture(scratch_);
         for (auto& [k, f] : fonts_)
             if (f.font) TTF_CloseFont(f.font);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -297,6 +301,11 @@ public:
         }
         commands_.clear();
         adoptMadeRasters(target_ != nullptr);
+        if (scratch_ && frame_ - scratchUsed_ > kScratchKeptFrames) {
+            SDL_DestroyTexture(scratch_);
+            scratch_ = nullptr;
+            scratchW_ = scratchH_ = 0;
+        }
     }
     bool lastFrameDrawn() const override { return lastFrameDrawn_; }
     void invalidate() override { stale_ = true; }
@@ -1175,7 +1184,8 @@ private:
                     if (c.degrees == 0 && !c.flip) {
                         SDL_Rect src = c.src;
                         SDL_FRect dst = c.dst;
-                        if (cropToOutput(src, dst, outW, outH)) SDL_RenderCopyF(renderer_, t->tex, &src, &dst);
+                        if (cropToOutput(src, dst, outW, outH) && !copyScaledThroughScratch(*t, src, dst, mode, c))
+                            SDL_RenderCopyF(renderer_, t->tex, &src, &dst);
                     } else {
                         // Any part of a plain colour is all of it, and its small picture has
                         // no pixels where the asked-for part lies.
@@ -1196,6 +1206,62 @@ private:
                 case Command::Kind::NoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
             }
         }
+    }
+
+    // The software renderer blends a scaled picture by scaling it into a surface it makes for
+    // that one draw, then blending that. A surface of a backdrop's size is mapped from the system
+    // and handed back at once (freed pixel buffers go straight back), so each such draw paid for
+    // every page of it afresh: a camera move's frames, which draw every backdrop scaled, took a
+    // third longer. Those large pictures are scaled, unblended, into one scratch target kept for
+    // them, and blended from there: the same two steps, the same pixels, nothing mapped per draw.
+    // Small pictures keep the renderer's way, whose small surfaces come from the heap cheaply.
+    // False: drawn the usual way.
+    bool copyScaledThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode mode,
+                                  const Command& c) {
+        if (!softwareRenderer_) return false;
+        // Whole pixels, as the software renderer takes them.
+        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        const bool scaled = dw != src.w || dh != src.h;
+        const bool plainCopy = mode == SDL_BLENDMODE_NONE && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+        if (!scaled || plainCopy || dw <= 0 || dh <= 0 || dw * dh < kScratchPixels) return false;
+        // A draw the clip cuts (the edge of a panned layer) is left to the renderer, which
+        // scales only the part that shows. Switching targets forgets the clip; it is put back
+        // for the blend.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip{};
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), dw, dh};
+        if (clipped) {
+            SDL_RenderGetClipRect(renderer_, &clip);
+            SDL_Rect inside{};
+            if (!SDL_IntersectRect(&clip, &at, &inside) || inside.w != dw || inside.h != dh) return false;
+        }
+        if (!scratch_ || scratchW_ < dw || scratchH_ < dh) {
+            if (scratch_) SDL_DestroyTexture(scratch_);
+            scratchW_ = std::max(scratchW_, dw);
+            scratchH_ = std::max(scratchH_, dh);
+            scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+            if (!scratch_) {
+                softwareRenderer_ = false;  // no target textures: the usual way from now on
+                return false;
+            }
+            SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+        }
+        scratchUsed_ = frame_;
+        const SDL_Rect part{0, 0, dw, dh};
+        SDL_SetRenderTarget(renderer_, scratch_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.tex, 255);
+        SDL_RenderCopy(renderer_, t.tex, &src, &part);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(scratch_, mode);
+        SDL_SetTextureColorMod(scratch_, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(scratch_, c.a);
+        SDL_RenderCopy(renderer_, scratch_, &part, &at);
+        return true;
     }
 
     // What a freshly rasterised surface's pixels allow: drawing it without blending (every
@@ -1248,6 +1314,12 @@ private:
     static constexpr int kSolidSide = 4;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
+    bool softwareRenderer_ = false;
+    SDL_Texture* scratch_ = nullptr;  // see copyScaledThroughScratch
+    int scratchW_ = 0, scratchH_ = 0;
+    long scratchUsed_ = 0;  // the frame it was last drawn through; let go a few seconds after
+    static constexpr int kScratchPixels = 32 * 1024;  // 128 KB: where buffers are mapped from the system
+    static constexpr long kScratchKeptFrames = 180;
     bool replayed_ = false, stale_ = true, lastFrameDrawn_ = false;
     uint64_t nextSerial_ = 1;
     long frame_ = 0;
@@ -1347,13 +1419,41 @@ private:
     }
 
     // `touch`: marks the file used, for the cache's pruning (not the build's own rasters).
+    // Pixels are kept in the output's own order. The rasteriser's puts red first, and a texture
+    // kept in it was converted pixel by pixel every time it was drawn, through a surface made and
+    // filled for that one draw whenever it was also scaled: a camera move's every frame made
+    // megabytes of them, and a still frame's blending went the slow way.
+    static constexpr Uint32 kPixelOrder = SDL_PIXELFORMAT_ARGB8888;
+    static void swapRedAndBlue(SDL_Surface* s) {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    // The surface in the output's order: itself, or a converted copy (the original is freed).
+    static SDL_Surface* inOutputOrder(SDL_Surface* s) {
+        if (!s || s->format->format == kPixelOrder) return s;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, kPixelOrder, 0);
+        SDL_FreeSurface(s);
+        return c;
+    }
+
     static SDL_Surface* loadRaster(const std::string& file, bool touch) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
         if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
             hd.w == 0 || hd.h == 0 || hd.w > 8192 || hd.h > 8192)
             return nullptr;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(hd.w), static_cast<int>(hd.h), 32, hd.format);
+        // Red-first pixels (kept by earlier runs) are read into the output's order and
+        // reordered in place; any other order is converted once read.
+        const bool redFirst = hd.format == SDL_PIXELFORMAT_ABGR8888;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(hd.w), static_cast<int>(hd.h), 32,
+                                                        redFirst ? kPixelOrder : hd.format);
         if (!s) return nullptr;
         // A damaged header may name a format of fewer bytes a pixel than the rows hold.
         if (s->format->BytesPerPixel != 4 || s->pitch < static_cast<int>(hd.w) * 4) {
@@ -1365,6 +1465,8 @@ private:
                 SDL_FreeSurface(s);
                 return nullptr;  // cut short: rasterised again and rewritten
             }
+        if (redFirst) swapRedAndBlue(s);
+        s = inOutputOrder(s);
         if (touch) {
             std::error_code ec;
             std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
@@ -1445,6 +1547,11 @@ private:
             }
             if (!r.surface) {
                 r.error = job.isPart() ? "a part of it could not be made" : IMG_GetError();
+                return r;
+            }
+            r.surface = inOutputOrder(r.surface);
+            if (!r.surface) {
+                r.error = SDL_GetError();
                 return r;
             }
             if (!job.cacheFile.empty()) storeRaster(job.cacheFile, r.surface);
