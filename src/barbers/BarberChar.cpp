@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "audio/SoundEffectsManager.h"
 #include "barbers/Barber.h"
@@ -25,6 +28,20 @@
 #include "ui_motion/StrechTextOBJ.h"
 
 namespace tw {
+
+namespace {
+
+// Formats a text into `buffer` and writes it to the label only where it changed.
+template <class... A>
+void writeText(std::string& buffer, TextLabel* label, fmt::format_string<A...> form, A&&... args) {
+    if (!label) return;
+    buffer.clear();
+    fmt::format_to(std::back_inserter(buffer), form, std::forward<A>(args)...);
+    if (label->text != buffer) label->text = buffer;
+}
+
+}  // namespace
+
 
 void BarberChar::nameKeys() {
     SaveBarberLvL = keys::barberKey(BarberName, "LVL");
@@ -206,23 +223,28 @@ void BarberChar::ShowText() {
     }
     if (!menu) return;
     const Words& w = currentWords();
-    if (menu->otherSkills_TMP) menu->otherSkills_TMP->text = w.otherSkills;
-    if (menu->barberMenu_SkillPoints_TMP) menu->barberMenu_SkillPoints_TMP->text = std::to_string(SkillPoints);
-    if (menu->barberMenuHeader_TMP) menu->barberMenuHeader_TMP->text = BarberName + ": LVL " + std::to_string(currentLvL);
-    if (menu->BarberExp_TMP)
-        menu->BarberExp_TMP->text = ZAR::format(currentXP) + "xp / " + std::to_string(MaxXP) + "xp";
-    if (menu->LVLUP_SubHeaderTxt_TMP) menu->LVLUP_SubHeaderTxt_TMP->text = "+ " + ZAR::format(LVLUP_exp) + " exp";
+    writeText(text_, menu->otherSkills_TMP, "{}", w.otherSkills);
+    writeText(text_, menu->barberMenu_SkillPoints_TMP, "{}", SkillPoints);
+    writeText(text_, menu->barberMenuHeader_TMP, "{}: LVL {}", BarberName, currentLvL);
+    writeText(text_, menu->BarberExp_TMP, "{}xp / {}xp", ZAR::format(currentXP), MaxXP);
+    writeText(text_, menu->LVLUP_SubHeaderTxt_TMP, "+ {} exp", ZAR::format(LVLUP_exp));
     if (currentXP >= static_cast<float>(MaxXP) && currentLvL != 0) {
         levelUpOnce();
         SaveBarber();
     }
-    if (menu->cuttingEdge_amount_TMP) menu->cuttingEdge_amount_TMP->text = std::to_string(cuttingEdge_cost);
-    if (menu->charisma_amount_TMP) menu->charisma_amount_TMP->text = std::to_string(Charisma_cost);
-    if (menu->untangled_amount_TMP) menu->untangled_amount_TMP->text = std::to_string(Untangled_cost);
+    writeText(text_, menu->cuttingEdge_amount_TMP, "{}", cuttingEdge_cost);
+    writeText(text_, menu->charisma_amount_TMP, "{}", Charisma_cost);
+    writeText(text_, menu->untangled_amount_TMP, "{}", Untangled_cost);
     if (menu->barberExpBar_img) menu->barberExpBar_img->fillAmount = MaxXP > 0 ? currentXP / static_cast<float>(MaxXP) : 0;
 }
 
 std::string BarberChar::skillSubHeader(bool cuttingEdge, int level) const {
+    std::string out;
+    appendSkillSubHeader(out, cuttingEdge, level);
+    return out;
+}
+
+bool BarberChar::appendSkillSubHeader(std::string& out, bool cuttingEdge, int level) const {
     // The benefit of the next level, in each language's own words.
     struct Words2 {
         const char *cePrefix, *ceSuffix, *unPrefix, *unSuffix;
@@ -237,23 +259,26 @@ std::string BarberChar::skillSubHeader(bool cuttingEdge, int level) const {
         {"बाल ", "% तेजी से कटते हैं", "कंघी बाल ", "% तेजी से"},
     };
     int lang = setLanguage::GET ? setLanguage::GET->language_val : 0;
-    if (lang < 0 || lang > 6) return "";
+    if (lang < 0 || lang > 6) return false;
     float p = ZAR::RoundAmount(skillmultiplier * static_cast<float>(level + 1) * 100.0f);
     const Words2& t = kText[lang];
-    return cuttingEdge ? t.cePrefix + ZAR::format(p) + t.ceSuffix : t.unPrefix + ZAR::format(p) + t.unSuffix;
+    out += cuttingEdge ? t.cePrefix : t.unPrefix;
+    out += ZAR::format(p);
+    out += cuttingEdge ? t.ceSuffix : t.unSuffix;
+    return true;
 }
 
 void BarberChar::skillRow(int level, TextLabel* progress, SceneObject* button) {
     Button* b = button ? button->getComponent<Button>() : nullptr;
     int top = static_cast<int>(maxSkillLVL);
     if (level > 0 && level < top) {
-        if (progress) progress->text = "LVL " + std::to_string(level) + " > " + std::to_string(level + 1);
+        writeText(text_, progress, "LVL {} > {}", level, level + 1);
         if (b) b->interactable = true;
     } else if (level == top) {
-        if (progress) progress->text = "MAX";
+        writeText(text_, progress, "MAX");
         if (b) b->interactable = false;
     } else {
-        if (progress) progress->text = currentWords().unlock;
+        writeText(text_, progress, "{}", currentWords().unlock);
     }
 }
 
@@ -264,8 +289,8 @@ void BarberChar::timedSkillRow(bool cuttingEdge) {
              cuttingEdge ? menu->cuttingEdgeBTN_obj : menu->untangledBTN_obj);
     TextLabel* sub = cuttingEdge ? menu->cuttingEdge_SubHeaderTxt_TMP : menu->untangled_SubHeaderTxt_TMP;
     if (!sub) return;
-    std::string t = skillSubHeader(cuttingEdge, level);
-    if (!t.empty()) sub->text = t;
+    text_.clear();
+    if (appendSkillSubHeader(text_, cuttingEdge, level) && !text_.empty() && sub->text != text_) sub->text = text_;
 }
 
 void BarberChar::CuttingEdgeinfo() { timedSkillRow(true); }
@@ -275,7 +300,7 @@ void BarberChar::UntangledInfo() { timedSkillRow(false); }
 void BarberChar::Charismainfo() {
     if (!menu) return;
     skillRow(CharismaLVL, menu->charisma_progress_TMP, menu->charisnaBTN_obj);
-    if (menu->charisma_SubHeaderTxt_TMP) menu->charisma_SubHeaderTxt_TMP->text = currentWords().charismaBarberMenu;
+    writeText(text_, menu->charisma_SubHeaderTxt_TMP, "{}", currentWords().charismaBarberMenu);
 }
 
 void BarberChar::setProgressBars() {

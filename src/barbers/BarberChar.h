@@ -95,7 +95,12 @@ private:
     void skillRow(int level, class TextLabel* progress, class SceneObject* button);
     // The row of Cutting Edge or Untangled: progress, button and the next level's benefit.
     void timedSkillRow(bool cuttingEdge);
+    // Appends the benefit text of skillSubHeader to `out`; false in a language it has none for.
+    bool appendSkillSubHeader(std::string& out, bool cuttingEdge, int level) const;
     bool boostSubscribed_ = false;
+    // The menu's texts are formatted here, one after another: the open menu is written every
+    // frame and must not build a string for it.
+    std::string text_;
 };
 
 }  // namespace tw

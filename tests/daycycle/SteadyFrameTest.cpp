@@ -6,8 +6,13 @@
 
 #include "AllocationCount.h"
 #include "TestEngine.h"
+#include "barbers/BarberChar.h"
+#include "barbers/barberMenu.h"
+#include "frontend/Words.h"
+#include "frontend/setLanguage.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
+#include "platform/Ui.h"
 #include "scenes/ShopScene.h"
 
 using namespace tw;
@@ -54,4 +59,44 @@ TEST(SteadyFrames, ADaysFramesAllocateNothingBetweenWhatHappensInThem) {
         EXPECT_EQ(allocated, 0) << "frame " << i << " of the day's next twenty seconds";
     }
     EXPECT_GT(steady, kFrames * 9 / 10) << "most frames of a day have nothing new in them";
+}
+
+// The open barber menu writes its texts every frame, so that they follow the language and the
+// barber's numbers at once: they still do, and a frame that changes none of them allocates
+// nothing.
+TEST(SteadyFrames, TheOpenBarberMenuFollowsItsBarberWithoutAllocating) {
+    test::TestEngine t(true);
+    registerGameScenes();
+    t.engine.loadScene("Shop");
+    t.seconds(2.8);
+    auto tap = [&](const std::string& address) {
+        std::string why = t.engine.ui().tap(t.engine.scene(), address);
+        ASSERT_TRUE(why.empty()) << why;
+    };
+    ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
+    t.seconds(1.5);
+    ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_CallBarberMenu"));
+    auto frame = [&] {
+        t.engine.step(1.0f / 60.0f);
+        t.engine.draw();
+        t.engine.present();
+    };
+    for (int i = 0; i < 90; ++i) frame();
+    barberMenu* menu = barberMenu::GET;
+    ASSERT_TRUE(menu && menu->Selected_Barber && menu->barberMenu_SkillPoints_TMP && menu->otherSkills_TMP);
+    BarberChar& barber = *menu->Selected_Barber;
+    if (test::countsAllocations()) {
+        long before = test::allocationsSoFar();
+        for (int i = 0; i < 60; ++i) frame();
+        EXPECT_EQ(test::allocationsSoFar() - before, 0);
+    }
+    barber.SkillPoints += 3;
+    frame();
+    EXPECT_EQ(menu->barberMenu_SkillPoints_TMP->text, std::to_string(barber.SkillPoints));
+    for (int lang = 1; lang >= 0; --lang) {
+        setLanguage::GET->language_val = lang;
+        frame();
+        EXPECT_EQ(menu->otherSkills_TMP->text, setLanguage::GET->words().otherSkills) << lang;
+        EXPECT_EQ(menu->cuttingEdge_SubHeaderTxt_TMP->text, barber.skillSubHeader(true, barber.cuttingEdgeLVL)) << lang;
+    }
 }
