@@ -1340,7 +1340,7 @@ private:
     };
     // Art this many outputs in area may be made in parts, when the part that shows is at most
     // this share of it; a small whole of about this many outputs stands in for the parts.
-    static constexpr double kPartsFromOutputs = 1.5, kPartShare = 0.6, kStandInOutputs = 0.5;
+    static constexpr double kPartsFromOutputs = 1.5, kPartShare = 0.6, kStandInOutputs = 0.35;
     // Pixels around what shows in a part, and the grid its edges keep to.
     static constexpr int kPartMargin = 64, kPartGrid = 64;
     // Sizes of art this large are let go as soon as another size has replaced them.
@@ -1581,14 +1581,13 @@ private:
     }
 
     // Large sizes of a set that a newly made one replaces go before it becomes a texture, so
-    // that the two are never held side by side: those not drawn as themselves in this frame
-    // or the one before (they only stood in; the next frame asks for the new one) and, for a
-    // part, the set's other parts of its size not drawn so. The whole sizes stay for a part:
-    // they stand in when the view leaves it. (Sizes are adopted between frames or while one
-    // is drawn, so the frame before is the last one known to be whole.)
-    void letGoOfReplaced(const RasterJob& job) {
+    // that the two are never held side by side: those not drawn as themselves since frame
+    // `since` (they only stood in; the next frame asks for the new one) and, for a part, the
+    // set's other parts of its size not drawn so. The whole sizes stay for a part: they stand
+    // in when the view leaves it.
+    void letGoOfReplaced(const RasterJob& job, long since) {
         std::erase_if(job.set->sizes, [&](std::unique_ptr<Texture>& t) {
-            if (t->lastAsked >= frame_ - 1 || t->bytes() < kLargeImageBytes) return false;
+            if (t->lastAsked >= since || t->bytes() < kLargeImageBytes) return false;
             if (job.isPart() && (!t->isPart() || t->bw != job.bw || t->bh != job.bh)) return false;
             destroy(*t);
             heapToTrim_ = true;
@@ -1609,8 +1608,10 @@ private:
         return s;
     }
 
-    // Turns a made size into a texture of the set. Null when it could not be made.
-    Texture* adopt(const RasterJob& job, Raster& r) {
+    // Turns a made size into a texture of the set. Null when it could not be made. `since`:
+    // the first frame whose asks are all known (the sizes it did not draw as themselves go);
+    // by default the one before, as a frame may be half drawn.
+    Texture* adopt(const RasterJob& job, Raster& r, long since = -1) {
         ImageSet& set = *job.set;
         std::erase(set.pending, job.key());
         if (!r.surface) {
@@ -1622,7 +1623,7 @@ private:
             return nullptr;
         }
         ++(r.fromCache ? stats_.rasterCacheReads : stats_.rasterised);
-        letGoOfReplaced(job);
+        letGoOfReplaced(job, since < 0 ? frame_ - 1 : since);
         double t0 = secondsNow();
         auto t = std::make_unique<Texture>();
         SDL_Surface* s = r.surface;
@@ -1831,7 +1832,9 @@ private:
                 made.swap(rasterMade_);
                 more = wait && !idle();
             }
-            for (auto& [job, r] : made) adopt(job, r);
+            // An off-screen run takes its sizes in once its frame is drawn, so that frame's asks
+            // are all known.
+            for (auto& [job, r] : made) adopt(job, r, wait ? frame_ : frame_ - 1);
             if (!more) return;
         }
     }
