@@ -5,9 +5,9 @@
 
 namespace tw {
 
-void ChangeAnimState::ChangeAnimation(const std::string& state) {
+void ChangeAnimState::ChangeAnimation(std::string_view state) {
     if (!anim) anim = object().getComponent<Animator>();
-    if (anim && anim->currentState() != state) anim->play(state);
+    if (anim && anim->currentState() != state) anim->play(std::string(state));
 }
 
 const std::string& ChangeAnimState::current() const {

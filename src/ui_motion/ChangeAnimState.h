@@ -2,6 +2,7 @@
 // Switches an animator between named states, restarting nothing when the state is already
 // playing, so that callers may ask for the same state every frame.
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -13,7 +14,8 @@ class ChangeAnimState : public Component {
 public:
     Animator* anim = nullptr;  // found on the same object when not set
 
-    void ChangeAnimation(const std::string& state);
+    // A view: the cards ask by literal every frame, which as a string would be built each time.
+    void ChangeAnimation(std::string_view state);
     const std::string& current() const;
 };
 
