@@ -1,5 +1,7 @@
 #include "customers/CustomerMovement.h"
 
+#include <cstdio>
+
 #include "barbers/Barber.h"
 #include "customers/Customerbehavior.h"
 #include "daycycle/GameManager.h"
@@ -70,10 +72,17 @@ std::vector<CustomerMovement::RouteInfo> CustomerMovement::allRoutes() {
     return out;
 }
 
-const CustomerMovement::Route* CustomerMovement::find(const std::string& name) {
+const CustomerMovement::Route* CustomerMovement::find(std::string_view name) {
     for (auto& r : table())
         if (r.name == name) return &r;
     return nullptr;
+}
+
+const CustomerMovement::Route* CustomerMovement::findNumbered(const char* format, int first, int second) {
+    char name[64];
+    int n = std::snprintf(name, sizeof name, format, first, second);
+    if (n < 0 || n >= static_cast<int>(sizeof name)) return nullptr;
+    return find(std::string_view(name, static_cast<size_t>(n)));
 }
 
 void CustomerMovement::StartUP() {
@@ -89,20 +98,19 @@ void CustomerMovement::setLayer(const std::string& layer) {
 }
 
 void CustomerMovement::Move_WC(int wc) {
-    if (const Route* r = find("waypoints_WC" + std::to_string(wc))) walkRoute(*r);
+    if (const Route* r = findNumbered("waypoints_WC%d", wc)) walkRoute(*r);
 }
 
 void CustomerMovement::StormOut_WC(int wc) {
-    if (const Route* r = find("waypoints_StormOutWC" + std::to_string(wc))) walkRoute(*r);
+    if (const Route* r = findNumbered("waypoints_StormOutWC%d", wc)) walkRoute(*r);
 }
 
 void CustomerMovement::Move_WC_to_BarStool(int wc, int bs) {
-    if (const Route* r = find("waypoints_WC" + std::to_string(wc) + "_to_BarStool" + std::to_string(bs)))
-        walkRoute(*r);
+    if (const Route* r = findNumbered("waypoints_WC%d_to_BarStool%d", wc, bs)) walkRoute(*r);
 }
 
 void CustomerMovement::Move_BarStool_to_exit(int bs) {
-    if (const Route* r = find("waypoints_BarStool" + std::to_string(bs) + "_to_exit")) walkRoute(*r);
+    if (const Route* r = findNumbered("waypoints_BarStool%d_to_exit", bs)) walkRoute(*r);
 }
 
 void CustomerMovement::walkRoute(const Route& r) {

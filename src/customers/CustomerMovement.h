@@ -4,6 +4,7 @@
 // barber chair to the exit. Each route performs fixed actions at given waypoint indices.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -77,7 +78,10 @@ private:
     // Every route, one row each.
     static const std::vector<Route>& table();
     // The route of that name, or none.
-    static const Route* find(const std::string& name);
+    static const Route* find(std::string_view name);
+    // The route whose name `format` makes of the chairs' numbers, built on the stack: a
+    // walking customer looks his route up every frame.
+    static const Route* findNumbered(const char* format, int first, int second = 0);
     // Walks the customer on along the route, while his state is the one the route is for.
     void walkRoute(const Route& r);
     // Does what a route asks at one of its waypoints.
