@@ -163,7 +163,10 @@ void Barber::toolWorkSound() {
     if (CutTime_val == 0) nextWorkSound_ = 0;
     if (CutTime_val < nextWorkSound_ || whichBarberToolActive.empty()) return;
     nextWorkSound_ = CutTime_val + kWorkSoundEvery;
-    playSfx(whichBarberToolActive + "_work_sfx");
+    // Named on the stack: the sound comes back every two seconds of every cut.
+    char name[64];
+    auto end = fmt::format_to_n(name, sizeof name, "{}_work_sfx", whichBarberToolActive);
+    if (end.size <= sizeof name) playSfx(std::string_view(name, end.size));
 }
 
 void Barber::stepOver() {
