@@ -38,8 +38,8 @@ struct Texture {
     int w = 0, h = 0;
     long lastUsed = 0;
     long lastAsked = 0;  // the frame it was last drawn as itself, not standing in for another size
-    uint64_t serial = 0;
-    int bw = 0, bh = 0;   // the size asked of the rasteriser  // tells frames apart that draw a new texture at a reused address
+    uint64_t serial = 0;  // tells frames apart that draw a new texture at a reused address
+    int bw = 0, bh = 0;   // the size asked of the rasteriser
     bool opaque = false;  // every pixel fully covered: drawn without blending when untinted
     bool solid = false;   // every pixel the same colour: drawn as a fill of that colour
     Uint8 sr = 0, sg = 0, sb = 0, sa = 0;
@@ -1585,10 +1585,12 @@ private:
     // `since` (they only stood in; the next frame asks for the new one) and, for a part, the
     // set's other parts of its size not drawn so. The whole sizes stay for a part: they stand
     // in when the view leaves it.
-    void letGoOfReplaced(const RasterJob& job, long since) {
-        std::erase_if(job.set->sizes, [&](std::unique_ptr<Texture>& t) {
+    void letGoOfReplaced(const RasterJob& job, long since) { letGoOfReplaced(*job.set, job.key(), since); }
+    void letGoOfReplaced(ImageSet& set, const RasterKey& made, long since) {
+        const bool part = made.x1 > 0;
+        std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
             if (t->lastAsked >= since || t->bytes() < kLargeImageBytes) return false;
-            if (job.isPart() && (!t->isPart() || t->bw != job.bw || t->bh != job.bh)) return false;
+            if (part && (!t->isPart() || t->bw != made.bw || t->bh != made.bh)) return false;
             destroy(*t);
             heapToTrim_ = true;
             return true;
@@ -1773,6 +1775,7 @@ private:
         ImageSet& set = *job.set;
         if (std::find(set.pending.begin(), set.pending.end(), key) != set.pending.end()) return;
         set.pending.push_back(key);
+        if (std::find(waitingSets_.begin(), waitingSets_.end(), &set) == waitingSets_.end()) waitingSets_.push_back(&set);
         queueRaster(std::move(job));
     }
 
@@ -1822,6 +1825,14 @@ private:
     // Each size is taken in as soon as it is made, so that its pixels are not held twice (made
     // and as a texture) while the others are still being made.
     void adoptMadeRasters(bool wait) {
+        // An off-screen frame, drawn, waits for the sizes it asked for: those that only stood
+        // in for them go before the new ones are made, not after, so that the old and the new
+        // are not held together while they are read or rasterised.
+        if (wait) {
+            for (ImageSet* set : waitingSets_)
+                for (const RasterKey& k : set->pending) letGoOfReplaced(*set, k, frame_);
+        }
+        waitingSets_.clear();
         for (;;) {
             std::vector<std::pair<RasterJob, Raster>> made;
             bool more = false;
@@ -1856,8 +1867,9 @@ private:
     std::string key_;
     // The rasterising threads and what passes between them and the frame.
     std::vector<std::thread> rasterThreads_;
-    bool rasterInline_ = false;
-    bool heapToTrim_ = false;  // art's pixels were freed since the last trimCache  // no thread could start: sizes are made on the frame's thread
+    bool rasterInline_ = false;  // no thread could start: sizes are made on the frame's thread
+    bool heapToTrim_ = false;    // art's pixels were freed since the last trimCache
+    std::vector<ImageSet*> waitingSets_;  // sets with sizes asked for since the last adoption
     std::thread pruneThread_;
     mutable std::mutex rasterMutex_;
     std::condition_variable rasterWake_;
