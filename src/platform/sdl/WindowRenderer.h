@@ -10,10 +10,13 @@
 namespace tw {
 
 // Whether the machine has a graphics device a GL driver could draw on. Only Linux says so
-// plainly (its render nodes); elsewhere there is assumed to be one.
+// plainly: a render node, or the device files of the drivers that have none (a vendor's own
+// driver, the GPU of a Linux running under Windows). Elsewhere there is assumed to be one.
 inline bool graphicsDevicePresent() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
     std::error_code ec;
+    for (const char* device : {"/dev/nvidiactl", "/dev/dxg"})
+        if (std::filesystem::exists(device, ec)) return true;
     for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
         if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
     return false;
