@@ -117,15 +117,19 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
         }
         return slowest;
     };
-    drawnFrames(static_cast<int>(2.8 * 60));
-    bool window = !engine.headless();
-    if (window) {
+    // The window's own loop for five seconds: its share of a core, and of its frames drawn.
+    auto windowLoop = [&](const char* name) {
         double c0 = processCpuSeconds();
         long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
         engine.run(5);
-        std::printf("menu_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
-        std::printf("menu_frames_drawn_percent %.1f\n",
+        std::printf("%s_cpu_percent %.1f\n", name, (processCpuSeconds() - c0) / 5 * 100.0);
+        std::printf("%s_frames_drawn_percent %.1f\n", name,
                     100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
+    };
+    drawnFrames(static_cast<int>(2.8 * 60));
+    bool window = !engine.headless();
+    if (window) {
+        windowLoop("menu");
         std::printf("peak_memory_menu_mb %.1f\n", peakMemoryKilobytes() / 1024.0);
     }
     if (busy) {
@@ -136,17 +140,11 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     }
     if (!script("tap MainMenu.BTN_StartGame\n")) return 1;
     std::printf("camera_move_longest_frame_ms %.1f\n", drawnFrames(60) * 1000.0);
+    if (window) windowLoop("upgrade_view");  // between days, where the player shops
     if (!script("tap MainMenu.BTN_StartGame\n")) return 1;
     drawnFrames(60);
     if (busy && !script("until GameManager.TotalCustomersWaiting >= 5 120\n")) return 1;
-    if (window) {
-        double c0 = processCpuSeconds();
-        long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
-        engine.run(5);
-        std::printf("day_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
-        std::printf("day_frames_drawn_percent %.1f\n",
-                    100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
-    }
+    if (window) windowLoop("day");
     const int frames = 600;
     double update = 0, draw = 0;
     long allocations = 0, framesAllocating = 0;
@@ -174,12 +172,7 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     if (window) {
         // A screen where nothing moves: the day paused, its panel up.
         if (!script("tap inGamePausePanel.BTN_Pause\nwait 1\n")) return 1;
-        double c0 = processCpuSeconds();
-        long f0 = engine.loopFrames, d0 = engine.loopFramesDrawn;
-        engine.run(5);
-        std::printf("paused_cpu_percent %.1f\n", (processCpuSeconds() - c0) / 5 * 100.0);
-        std::printf("paused_frames_drawn_percent %.1f\n",
-                    100.0 * (engine.loopFramesDrawn - d0) / std::max(1L, engine.loopFrames - f0));
+        windowLoop("paused");
         if (!script("tap inGamePausePanel.BTN_UnPause\nwait 1\n")) return 1;
     }
     // The rest of the day, then a whole fresh day, without drawing, as fast as it goes.
