@@ -1208,14 +1208,12 @@ private:
         }
     }
 
-    // The software renderer blends a scaled picture by scaling it into a surface it makes for
-    // that one draw, then blending that. A surface of a backdrop's size is mapped from the system
-    // and handed back at once (freed pixel buffers go straight back), so each such draw paid for
-    // every page of it afresh: a camera move's frames, which draw every backdrop scaled, took a
-    // third longer. Those large pictures are scaled, unblended, into one scratch target kept for
-    // them, and blended from there: the same two steps, the same pixels, nothing mapped per draw.
-    // Small pictures keep the renderer's way, whose small surfaces come from the heap cheaply.
-    // False: drawn the usual way.
+    // The software renderer blends a scaled picture by scaling it into a surface it makes, and
+    // clears, for that one draw, then blending that: for a backdrop, megabytes made, cleared and
+    // freed for each draw of a camera move's frames and of each rebuilt still layer. Those large
+    // pictures are scaled, unblended, into one scratch target kept for them, and blended from
+    // there: the same two steps, the same pixels, nothing made per draw. Small pictures keep the
+    // renderer's way, whose small surfaces cost little. False: drawn the usual way.
     bool copyScaledThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode mode,
                                   const Command& c) {
         if (!softwareRenderer_) return false;
@@ -1318,7 +1316,7 @@ private:
     SDL_Texture* scratch_ = nullptr;  // see copyScaledThroughScratch
     int scratchW_ = 0, scratchH_ = 0;
     long scratchUsed_ = 0;  // the frame it was last drawn through; let go a few seconds after
-    static constexpr int kScratchPixels = 32 * 1024;  // 128 KB: where buffers are mapped from the system
+    static constexpr int kScratchPixels = 32 * 1024;  // 128 KB of pixels and more
     static constexpr long kScratchKeptFrames = 180;
     bool replayed_ = false, stale_ = true, lastFrameDrawn_ = false;
     uint64_t nextSerial_ = 1;
