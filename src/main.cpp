@@ -16,6 +16,7 @@
 
 #include "ads_social/AdsManager.h"
 #include "ads_social/HouseAdProvider.h"
+#include "platform/CountingAllocator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ScenarioRunner.h"
@@ -66,9 +67,7 @@ double wallSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// Every allocation made through new, counted so that the benchmark can show what a steady
-// frame allocates.
-std::atomic<long> gAllocations{0};
+std::atomic<long>& gAllocations = tw::counting::allocations;
 
 long peakMemoryKilobytes() {
     std::ifstream in("/proc/self/status");
@@ -413,29 +412,3 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-// The counting allocator, in all the forms that pair with each other. Sanitizer builds keep
-// their own, which check that every form is freed by its partner.
-#ifndef __SANITIZE_ADDRESS__
-namespace {
-void* counted(std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-void* operator new(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#endif
