@@ -67,8 +67,6 @@ double wallSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-std::atomic<long>& gAllocations = tw::counting::allocations;
-
 long peakMemoryKilobytes() {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -148,14 +146,14 @@ int runBenchmark(tw::Engine& engine, double launchedAt, bool busy) {
     double update = 0, draw = 0;
     long allocations = 0, framesAllocating = 0;
     for (int i = 0; i < frames; ++i) {
-        long n0 = gAllocations.load(std::memory_order_relaxed);
+        long n0 = tw::counting::allocations.load(std::memory_order_relaxed);
         double a = cpuSeconds();
         engine.step(tw::ScenarioRunner::kStep);
         double b = cpuSeconds();
         engine.draw();
         engine.present();
         double c = cpuSeconds();
-        long made = gAllocations.load(std::memory_order_relaxed) - n0;
+        long made = tw::counting::allocations.load(std::memory_order_relaxed) - n0;
         allocations += made;
         if (made > 0) ++framesAllocating;
         update += b - a;

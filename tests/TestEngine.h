@@ -49,6 +49,14 @@ public:
         for (long i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
     }
     void seconds(double s) { frames(std::lround(s * 60.0)); }
+    // One frame stepped, drawn and shown, as the window's loop makes it; whether it was drawn
+    // afresh (false: it showed what was on screen already).
+    bool drawnFrame() {
+        frames(1);
+        engine.draw();
+        engine.present();
+        return engine.graphics() && engine.graphics()->lastFrameDrawn();
+    }
 
     Engine engine;
 };

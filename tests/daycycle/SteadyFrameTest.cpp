@@ -27,11 +27,7 @@ struct Shop {
         registerGameScenes();
         t.engine.loadScene("Shop");
     }
-    void frame() {
-        t.engine.step(1.0f / 60.0f);
-        t.engine.draw();
-        t.engine.present();
-    }
+    void frame() { t.drawnFrame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -115,11 +111,7 @@ TEST(SteadyFrames, TheOpenBarberMenuFollowsItsBarberWithoutAllocating) {
     ASSERT_NO_FATAL_FAILURE(tap("MainMenu.BTN_StartGame"));
     t.seconds(1.5);
     ASSERT_NO_FATAL_FAILURE(tap("Barber[1].BTN_CallBarberMenu"));
-    auto frame = [&] {
-        t.engine.step(1.0f / 60.0f);
-        t.engine.draw();
-        t.engine.present();
-    };
+    auto frame = [&] { t.drawnFrame(); };
     for (int i = 0; i < 90; ++i) frame();
     barberMenu* menu = barberMenu::GET;
     ASSERT_TRUE(menu && menu->Selected_Barber && menu->barberMenu_SkillPoints_TMP && menu->otherSkills_TMP);

@@ -55,11 +55,7 @@ TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
     TestEngine t(true);
     Stage st = buildStage(t);
     Graphics& g = *t.engine.graphics();
-    auto frame = [&] {
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
-    };
+    auto frame = [&] { t.drawnFrame(); };
     frame();
     long atRest = made(g);
     ASSERT_EQ(atRest, 3) << "each background is rasterised once at the resting size";
@@ -86,12 +82,7 @@ TEST(Drawing, AFrameThatShowsNothingNewIsNotDrawnAgain) {
     TestEngine t(true);
     Stage st = buildStage(t);
     Graphics& g = *t.engine.graphics();
-    auto frame = [&] {
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
-        return g.lastFrameDrawn();
-    };
+    auto frame = [&] { return t.drawnFrame(); };
     EXPECT_TRUE(frame());
     EXPECT_FALSE(frame());
     EXPECT_FALSE(frame());
@@ -111,12 +102,7 @@ TEST(Drawing, ADriftUnderHalfAPixelWaitsUntilItAddsUpToOne) {
     TestEngine t(true);
     Stage st = buildStage(t);
     Graphics& g = *t.engine.graphics();
-    auto frame = [&] {
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
-        return g.lastFrameDrawn();
-    };
+    auto frame = [&] { return t.drawnFrame(); };
     const float unitsPerPixel = 2 * st.cam->orthographicSize / g.outputHeight();
     auto& wall = st.sprites[1]->object().transform;
     EXPECT_TRUE(frame());
@@ -154,9 +140,7 @@ TEST(Drawing, TheStillLayerGrowsBackOnceWhatMovedAtTheBackStandsStill) {
     wsr.orderInLayer = 10;
     auto frame = [&] {
         walker.transform.localPosition.x += 0.05f;  // in front, moving every frame
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
+        t.drawnFrame();
     };
     auto& back = st.sprites[1]->object().transform;  // the wall, drawn second
     for (int i = 0; i < 4; ++i) frame();
@@ -194,9 +178,7 @@ TEST(Drawing, APanningCameraShowsWhatDrawingItWholeWould) {
     Graphics& g = *t.engine.graphics();
     for (int f = 0; f < kFrames; ++f) {
         place(st, g, f);
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
+        t.drawnFrame();
     }
     place(st, g, kFrames);
     t.frames(1);
@@ -537,19 +519,13 @@ TEST(Drawing, ABackdropsOldSizeGoesSoonAfterTheCameraComesToRest) {
         TestEngine t(true);
         Stage st = buildStage(t);
         st.cam->orthographicSize = 9;
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
+        t.drawnFrame();
         farAlone = t.engine.graphics()->stats().textureBytes;
     }
     TestEngine t(true);
     Stage st = buildStage(t);
     Graphics& g = *t.engine.graphics();
-    auto frame = [&] {
-        t.frames(1);
-        t.engine.draw();
-        t.engine.present();
-    };
+    auto frame = [&] { t.drawnFrame(); };
     st.cam->orthographicSize = 3;  // close: each backdrop several screens wide
     frame();
     size_t close = g.stats().textureBytes;

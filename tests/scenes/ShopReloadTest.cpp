@@ -15,11 +15,7 @@ using tw::test::TestEngine;
 namespace {
 
 void drawn(TestEngine& t, double seconds) {
-    for (long i = 0; i < std::lround(seconds * 60); ++i) {
-        t.engine.step(1.0f / 60.0f);
-        t.engine.draw();
-        t.engine.present();
-    }
+    for (long i = 0; i < std::lround(seconds * 60); ++i) t.drawnFrame();
 }
 
 }  // namespace

@@ -336,20 +336,7 @@ public:
             }
         }
         Texture* nearest = nearestWhole(set, bw);
-        if (dst) {
-            auto [outW, outH] = outSize();
-            double nearestGap = nearest ? sizeGap(nearest->bw, bw) : 0;
-            for (auto& t : set.sizes) {
-                PixelSpan there;
-                if (!t->isPart() || !shownSpan(*dst, t->w, t->h, outW, outH, there) || roomAround(*t, there) < 0)
-                    continue;
-                double gap = sizeGap(t->bw, bw);
-                if (!nearest || gap < nearestGap) {
-                    nearest = t.get();
-                    nearestGap = gap;
-                }
-            }
-        }
+        if (dst) nearest = nearerPartHolding(set, *dst, nearest, [&](const Texture& t) { return sizeGap(t.bw, bw); });
         if (nearest && reuseScaled_) {
             nearest->lastUsed = frame_;
             return nearest;
@@ -413,17 +400,8 @@ public:
         if (reuseScaled_) {
             // While the camera moves: a part of another size that holds what shows, else the
             // nearest whole size, scaled.
-            Texture* nearest = standIn;
-            double nearestGap = standIn ? sizeGap(standIn->w, wholeW) : 0;
-            for (auto& t : set.sizes) {
-                PixelSpan there;
-                if (!t->isPart() || !shownSpan(dst, t->w, t->h, outW, outH, there) || roomAround(*t, there) < 0) continue;
-                double gap = sizeGap(t->w, wholeW);
-                if (!nearest || gap < nearestGap) {
-                    nearest = t.get();
-                    nearestGap = gap;
-                }
-            }
+            Texture* nearest =
+                nearerPartHolding(set, dst, standIn, [&](const Texture& t) { return sizeGap(t.w, wholeW); });
             if (nearest) {
                 nearest->lastUsed = frame_;
                 if (nearest->isPart()) keepStandIn(set);
@@ -1675,6 +1653,23 @@ private:
         for (auto& t : set.sizes) {
             if (t->isPart()) continue;
             double gap = sizeGap(t->bw, bw);
+            if (!nearest || gap < nearestGap) {
+                nearest = t.get();
+                nearestGap = gap;
+            }
+        }
+        return nearest;
+    }
+    // The part of the set that holds all of what shows at `dst` and is nearest in size by
+    // `gapOf`, if nearer than `nearest`; else `nearest`.
+    template <class GapOf>
+    Texture* nearerPartHolding(ImageSet& set, const Rect& dst, Texture* nearest, GapOf gapOf) {
+        auto [outW, outH] = outSize();
+        double nearestGap = nearest ? gapOf(*nearest) : 0;
+        for (auto& t : set.sizes) {
+            PixelSpan there;
+            if (!t->isPart() || !shownSpan(dst, t->w, t->h, outW, outH, there) || roomAround(*t, there) < 0) continue;
+            double gap = gapOf(*t);
             if (!nearest || gap < nearestGap) {
                 nearest = t.get();
                 nearestGap = gap;
