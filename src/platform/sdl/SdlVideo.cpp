@@ -253,8 +253,9 @@ public:
         : window_(window), renderer_(renderer), target_(target), resolve_(std::move(resolve)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info{};
-        softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
-                            (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+        softwareRenderer_ = software && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        directRenderer_ = software ? renderer_ : nullptr;
     }
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -355,7 +356,7 @@ public:
             nearest->lastUsed = frame_;
             return nearest;
         }
-        Raster r = makeRaster(job);
+        Raster r = makeRaster(job, directRenderer_);
         return adopt(job, r);
     }
 
@@ -418,7 +419,7 @@ public:
         std::string full = resolve_(path);
         if (full.empty()) return wholeImage(path, dst.w, dst.h, &dst);
         RasterJob job = partJob(set, path, full, bw, bh, wholeW, wholeH, shown);
-        Raster r = makeRaster(job);
+        Raster r = makeRaster(job, directRenderer_);
         Texture* part = adopt(job, r);
         if (!part) return wholeImage(path, dst.w, dst.h, &dst);
         if (standIn) return part;
@@ -448,7 +449,8 @@ public:
         {
             // Sizes being made aside count as made: they are, a moment later.
             std::unique_lock lock(rasterMutex_);
-            rasterDone_.wait(lock, [&] { return rasterJobs_.empty() && rasterBusy_ == 0; });
+            // Sizes waiting for room until the made ones are taken in are not counted yet.
+            rasterDone_.wait(lock, [&] { return rasterBusy_ == 0 && (rasterJobs_.empty() || !mayStartRaster()); });
             for (auto& [job, r] : rasterMade_)
                 if (r.surface) ++(r.fromCache ? d.rasterCacheReads : d.rasterised);
         }
@@ -1291,6 +1293,7 @@ private:
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     bool softwareRenderer_ = false;
+    SDL_Renderer* directRenderer_ = nullptr;  // the renderer, where its textures are plain pixels (see loadRaster)
     SDL_Texture* scratch_ = nullptr;  // see copyScaledThroughScratch
     int scratchW_ = 0, scratchH_ = 0;
     long scratchUsed_ = 0;  // the frame it was last drawn through; let go a few seconds after
@@ -1419,7 +1422,12 @@ private:
         return c;
     }
 
-    static SDL_Surface* loadRaster(const std::string& file, bool touch) {
+    // `direct`: a software renderer whose textures are plain pixels in memory. The pixels are
+    // then read straight into a texture, left locked in `*into` and seen through the surface
+    // returned, instead of into a surface the texture copies: a backdrop's megabytes are not
+    // held twice while it becomes a texture.
+    static SDL_Surface* loadRaster(const std::string& file, bool touch, SDL_Renderer* direct = nullptr,
+                                   SDL_Texture** into = nullptr) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
         if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
@@ -1428,21 +1436,36 @@ private:
         // Red-first pixels (kept by earlier runs) are read into the output's order and
         // reordered in place; any other order is converted once read.
         const bool redFirst = hd.format == SDL_PIXELFORMAT_ABGR8888;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(hd.w), static_cast<int>(hd.h), 32,
-                                                        redFirst ? kPixelOrder : hd.format);
-        if (!s) return nullptr;
-        // A damaged header may name a format of fewer bytes a pixel than the rows hold.
-        if (s->format->BytesPerPixel != 4 || s->pitch < static_cast<int>(hd.w) * 4) {
-            SDL_FreeSurface(s);
-            return nullptr;
-        }
-        for (int y = 0; y < s->h; ++y)
-            if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(hd.w) * 4)) {
-                SDL_FreeSurface(s);
-                return nullptr;  // cut short: rasterised again and rewritten
+        const Uint32 format = redFirst ? kPixelOrder : hd.format;
+        const int w = static_cast<int>(hd.w), h = static_cast<int>(hd.h);
+        SDL_Surface* s = nullptr;
+        SDL_Texture* tex = nullptr;
+        if (direct && format == kPixelOrder) {
+            tex = SDL_CreateTexture(direct, kPixelOrder, SDL_TEXTUREACCESS_STREAMING, w, h);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (tex && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0)
+                s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, kPixelOrder);
+            if (!s && tex) {
+                SDL_DestroyTexture(tex);
+                tex = nullptr;
             }
+        }
+        if (!s) s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        if (!s) return nullptr;
+        auto fail = [&] {
+            SDL_FreeSurface(s);
+            if (tex) SDL_DestroyTexture(tex);
+            return static_cast<SDL_Surface*>(nullptr);
+        };
+        // A damaged header may name a format of fewer bytes a pixel than the rows hold.
+        if (s->format->BytesPerPixel != 4 || s->pitch < w * 4) return fail();
+        for (int y = 0; y < s->h; ++y)
+            if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w) * 4))
+                return fail();  // cut short: rasterised again and rewritten
         if (redFirst) swapRedAndBlue(s);
-        s = inOutputOrder(s);
+        if (!tex) s = inOutputOrder(s);
+        if (into) *into = tex;
         if (touch) {
             std::error_code ec;
             std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
@@ -1488,6 +1511,10 @@ private:
     };
     struct Raster {
         SDL_Surface* surface = nullptr;
+        // Where the pixels were read straight into a texture (see loadRaster): it, locked, and
+        // its pixels, which `surface` shows until it is replaced by another.
+        SDL_Texture* texture = nullptr;
+        void* texturePixels = nullptr;
         bool fromCache = false;
         double seconds = 0;
         Coverage cover;
@@ -1495,28 +1522,51 @@ private:
         std::string error;
     };
 
-    // Reads the size from the raster cache or rasterises it (and keeps it there). Touches
-    // nothing of the backend's, so it runs on the rasterising thread as well.
-    static Raster makeRaster(const RasterJob& job) {
+    // Reads the size from the raster cache or the build's seed; `direct` as for loadRaster. A
+    // raster with no surface: neither holds it.
+    // A part's pixels are its span, or a row or column more where the rasteriser rounds its
+    // size up; anything else read back is some other picture.
+    static bool fitsPart(const RasterJob& job, const SDL_Surface* s) {
+        const int w = job.x1 - job.x0, h = job.y1 - job.y0;
+        return !job.isPart() || (s->w >= w && s->w <= w + 1 && s->h >= h && s->h <= h + 1);
+    }
+    static Raster cachedRaster(const RasterJob& job, SDL_Renderer* direct = nullptr) {
         Raster r;
         double t0 = secondsNow();
-        // A part's pixels are its span, or a row or column more where the rasteriser rounds
-        // its size up; anything else read back is some other picture.
-        auto fits = [&](SDL_Surface* s) {
-            if (!s || !job.isPart()) return s;
-            const int w = job.x1 - job.x0, h = job.y1 - job.y0;
-            if (s->w >= w && s->w <= w + 1 && s->h >= h && s->h <= h + 1) return s;
-            SDL_FreeSurface(s);
-            return static_cast<SDL_Surface*>(nullptr);
+        auto read = [&](const std::string& file, bool touch) {
+            if (file.empty()) return;
+            SDL_Texture* tex = nullptr;
+            SDL_Surface* s = loadRaster(file, touch, direct, &tex);
+            if (s && !fitsPart(job, s)) {
+                SDL_FreeSurface(s);
+                if (tex) SDL_DestroyTexture(tex);
+                return;
+            }
+            r.surface = s;
+            r.texture = tex;
+            r.texturePixels = tex ? s->pixels : nullptr;
         };
-        r.surface = job.cacheFile.empty() ? nullptr : fits(loadRaster(job.cacheFile, true));
-        if (!r.surface && !job.seedFile.empty()) r.surface = fits(loadRaster(job.seedFile, false));
+        read(job.cacheFile, true);
+        if (!r.surface) read(job.seedFile, false);
         r.fromCache = r.surface != nullptr;
+        r.seconds = secondsNow() - t0;
+        return r;
+    }
+
+    // Reads the size from the raster cache or rasterises it (and keeps it there). Without
+    // `direct` it touches nothing of the backend's, so it runs on the rasterising thread too.
+    static Raster makeRaster(const RasterJob& job, SDL_Renderer* direct = nullptr) {
+        Raster r = cachedRaster(job, direct);
+        double t0 = secondsNow() - r.seconds;
         if (!r.surface) {
             if (isPicture(job.path)) {
                 r.surface = IMG_Load(job.full.c_str());
             } else if (job.isPart()) {
-                r.surface = fits(rasterisePart(job));
+                r.surface = rasterisePart(job);
+                if (r.surface && !fitsPart(job, r.surface)) {
+                    SDL_FreeSurface(r.surface);
+                    r.surface = nullptr;
+                }
             } else if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
                 r.surface = IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
                 SDL_RWclose(rw);
@@ -1532,6 +1582,13 @@ private:
             }
             if (!job.cacheFile.empty()) storeRaster(job.cacheFile, r.surface);
         }
+        measureRaster(job, r);
+        r.seconds = secondsNow() - t0;
+        return r;
+    }
+
+    // What the made pixels cover, and a plain colour's small stand-in for them.
+    static void measureRaster(const RasterJob& job, Raster& r) {
         // A part's edges inside the whole are not cut by the rounding of the whole's size.
         const unsigned lenient = !job.isPart() ? kAllEdges
                                                : (job.x0 == 0 ? kLeftEdge : 0u) | (job.y0 == 0 ? kTopEdge : 0u) |
@@ -1552,8 +1609,6 @@ private:
                 r.surface = small;
             }
         }
-        r.seconds = secondsNow() - t0;
-        return r;
     }
 
     // Large sizes of a set that a newly made one replaces go before it becomes a texture, so
@@ -1592,6 +1647,11 @@ private:
     Texture* adopt(const RasterJob& job, Raster& r, long since = -1) {
         ImageSet& set = *job.set;
         std::erase(set.pending, job.key());
+        if (r.texture && (!r.surface || r.surface->pixels != r.texturePixels)) {
+            // The pixels read into it were replaced (a plain colour's small stand-in).
+            SDL_DestroyTexture(r.texture);
+            r.texture = nullptr;
+        }
         if (!r.surface) {
             warnOnce("Cannot read image " + job.path + ": " + r.error);
             // Art whose parts cannot be made is drawn whole from then on, rather than asked
@@ -1623,7 +1683,13 @@ private:
         t->sg = r.cover.g;
         t->sb = r.cover.b;
         t->sa = r.cover.a;
-        t->tex = SDL_CreateTextureFromSurface(renderer_, s);
+        if (r.texture) {
+            SDL_UnlockTexture(r.texture);
+            t->tex = r.texture;
+            r.texture = nullptr;
+        } else {
+            t->tex = SDL_CreateTextureFromSurface(renderer_, s);
+        }
         t->serial = nextSerial_++;
         t->lastUsed = t->lastAsked = frame_;
         SDL_FreeSurface(s);
@@ -1773,6 +1839,15 @@ private:
     }
 
     void queueRaster(RasterJob job) {
+        // An off-screen run, which waits for its sizes anyway, reads those kept in the cache
+        // here, straight into their textures, once the frame is drawn.
+        if (target_ && directRenderer_ && (!job.cacheFile.empty() || !job.seedFile.empty())) {
+            directJobs_.push_back(std::move(job));
+            return;
+        }
+        queueForThreads(std::move(job));
+    }
+    void queueForThreads(RasterJob job) {
         std::lock_guard lock(rasterMutex_);
         if (rasterThreads_.empty() && !rasterInline_) {
             // A few threads: a camera coming to rest asks for every backdrop at once.
@@ -1787,6 +1862,7 @@ private:
         }
         if (rasterInline_) {
             Raster r = makeRaster(job);
+            rasterHeldBytes_ += rasterBytes(job);
             rasterMade_.push_back({std::move(job), r});
             return;
         }
@@ -1794,15 +1870,29 @@ private:
         rasterWake_.notify_one();
     }
 
+    // The pixels a size holds once made, before it becomes a texture.
+    static size_t rasterBytes(const RasterJob& job) {
+        const long w = job.isPart() ? job.x1 - job.x0 : job.bw, h = job.isPart() ? job.y1 - job.y0 : job.bh;
+        return static_cast<size_t>(std::max(0L, w) * std::max(0L, h)) * 4;
+    }
+    // Whether a thread may start on the next size: the sizes being made and those made but not
+    // yet taken in stay within a few megabytes, so that a view asking for every backdrop at
+    // once does not hold all their pixels at the same time. One size is always let through.
+    bool mayStartRaster() const {
+        return !rasterJobs_.empty() &&
+               (rasterHeldBytes_ == 0 || rasterHeldBytes_ + rasterBytes(rasterJobs_.front()) <= kRasterHeldBytes);
+    }
+
     void rasterLoop() {
         // SDL_image's loader keeps no state between calls, so sizes are made side by side.
         std::unique_lock lock(rasterMutex_);
         for (;;) {
-            rasterWake_.wait(lock, [&] { return rasterStop_ || !rasterJobs_.empty(); });
+            rasterWake_.wait(lock, [&] { return rasterStop_ || mayStartRaster(); });
             if (rasterStop_) return;
             RasterJob job = std::move(rasterJobs_.front());
             rasterJobs_.pop_front();
             ++rasterBusy_;
+            rasterHeldBytes_ += rasterBytes(job);
             lock.unlock();
             Raster r = makeRaster(job);
             lock.lock();
@@ -1826,6 +1916,17 @@ private:
                 for (const RasterKey& k : set->pending) letGoOfReplaced(*set, k, frame_);
         }
         waitingSets_.clear();
+        // Those neither holds are rasterised on the threads after all.
+        for (RasterJob& job : directJobs_) {
+            Raster r = cachedRaster(job, directRenderer_);
+            if (!r.surface) {
+                queueForThreads(std::move(job));
+                continue;
+            }
+            measureRaster(job, r);
+            adopt(job, r, frame_);
+        }
+        directJobs_.clear();
         for (;;) {
             std::vector<std::pair<RasterJob, Raster>> made;
             bool more = false;
@@ -1837,8 +1938,13 @@ private:
                 more = wait && !idle();
             }
             // An off-screen run takes its sizes in once its frame is drawn, so that frame's asks
-            // are all known.
-            for (auto& [job, r] : made) adopt(job, r, wait ? frame_ : frame_ - 1);
+            // are all known. Each one taken in makes room for the threads to start another.
+            for (auto& [job, r] : made) {
+                adopt(job, r, wait ? frame_ : frame_ - 1);
+                std::lock_guard lock(rasterMutex_);
+                rasterHeldBytes_ -= rasterBytes(job);
+                rasterWake_.notify_all();
+            }
             if (!more) return;
         }
     }
@@ -1854,6 +1960,7 @@ private:
         for (auto& [job, r] : rasterMade_)
             if (r.surface) SDL_FreeSurface(r.surface);
         rasterMade_.clear();
+        rasterHeldBytes_ = 0;
     }
 
     std::unordered_map<std::string, ImageSet> images_;
@@ -1868,8 +1975,11 @@ private:
     std::condition_variable rasterWake_;
     mutable std::condition_variable rasterDone_;
     std::deque<RasterJob> rasterJobs_;
+    std::vector<RasterJob> directJobs_;  // see queueRaster
     std::vector<std::pair<RasterJob, Raster>> rasterMade_;
     int rasterBusy_ = 0;
+    size_t rasterHeldBytes_ = 0;  // of the sizes being made and made, not yet taken in
+    static constexpr size_t kRasterHeldBytes = size_t{6} << 20;
     bool rasterStop_ = false;
     std::unordered_map<std::string, Texture> texts_;
     bool reuseScaled_ = false;
