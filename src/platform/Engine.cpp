@@ -207,10 +207,14 @@ void Engine::drawWorld(Graphics& g) {
     };
     g.setClip(&vp);
     g.fillRect(vp, cam->background);
-    // While the camera zooms, sprites are drawn from sizes already made.
-    bool zooming = cam->orthographicSize != lastOrthographicSize_;
+    // While the camera zooms, sprites are drawn from sizes already made, and for a moment
+    // after it stops: a move often rests a few frames before the next one sets off, and sizes
+    // made for that rest would be let go as soon as they came, after holding all the view's
+    // backdrops twice over.
+    if (cam->orthographicSize != lastOrthographicSize_) framesSinceZoom_ = 0;
+    else if (framesSinceZoom_ < kZoomSettleFrames) ++framesSinceZoom_;
     lastOrthographicSize_ = cam->orthographicSize;
-    g.reuseScaledImages(zooming);
+    g.reuseScaledImages(framesSinceZoom_ < kZoomSettleFrames);
 
     struct Item {
         int layer, groupOrder;

@@ -124,6 +124,8 @@ private:
     void updateCanvasShape();
     void drawWorld(Graphics& g);
     float lastOrthographicSize_ = -1;
+    int framesSinceZoom_ = 0;
+    static constexpr int kZoomSettleFrames = 10;
     void processInput();
     void finishSceneLoad();
 

@@ -60,21 +60,29 @@ TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
     long atRest = made(g);
     ASSERT_EQ(atRest, 3) << "each background is rasterised once at the resting size";
 
-    // Out to the shop's view and in to a chair close-up, one frame at a time.
+    // Out to the shop's view, a rest of a few frames there, and in to a chair close-up, one
+    // frame at a time. Art made for the short rest would be let go as the next move began.
     std::vector<float> sizes;
     for (int i = 1; i <= 40; ++i) sizes.push_back(6 + 4.5f * i / 40);
+    for (int i = 1; i <= 5; ++i) sizes.push_back(10.5f);
     for (int i = 1; i <= 60; ++i) sizes.push_back(10.5f - 7.5f * i / 60);
     for (float size : sizes) {
+        const bool moved = size != st.cam->orthographicSize;
         st.cam->orthographicSize = size;
         frame();
         EXPECT_EQ(made(g), atRest) << "rasterised during the move at size " << size;
-        EXPECT_TRUE(g.lastFrameDrawn()) << "a moving frame is drawn";
+        if (moved) EXPECT_TRUE(g.lastFrameDrawn()) << "a moving frame is drawn";
     }
 
-    // Once the camera stands still, the close-up gets art of its own size, once.
-    frame();
+    // Once the camera has stood still a moment, the close-up gets art of its own size, once.
+    int still = 0;
+    while (made(g) == atRest && still < 30) {
+        frame();
+        ++still;
+    }
+    EXPECT_GT(still, 5) << "made as soon as the camera stopped";
     EXPECT_EQ(made(g), atRest + 3);
-    frame();
+    for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(made(g), atRest + 3);
 }
 
