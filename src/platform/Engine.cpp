@@ -214,7 +214,8 @@ void Engine::drawWorld(Graphics& g) {
     if (cam->orthographicSize != lastOrthographicSize_) framesSinceZoom_ = 0;
     else if (framesSinceZoom_ < kZoomSettleFrames) ++framesSinceZoom_;
     lastOrthographicSize_ = cam->orthographicSize;
-    g.reuseScaledImages(framesSinceZoom_ < kZoomSettleFrames);
+    const bool settling = framesSinceZoom_ < kZoomSettleFrames;
+    g.reuseScaledImages(settling);
 
     struct Item {
         int layer, groupOrder;
@@ -309,19 +310,26 @@ void Engine::drawWorld(Graphics& g) {
             WorldText& wt = *it.text;
             if (wt.text.empty() || wt.color.a <= 0.001f) continue;
             Vec3 sc = wt.object().worldScale();
+            const float exact = std::abs(sc.y) * ppu;
+            if (wt.size * exact < 3) continue;
+            // At rest a text is made at its exact size; while the camera zooms or its scale
+            // changes, at the nearest step, stretched by `k`.
+            const bool scaling = settling || (wt.drawnScale != 0 && wt.drawnScale != exact);
+            wt.drawnScale = exact;
+            const float made = scaling ? textScaleStep(exact) : exact, stretch = exact / made;
             TextStyle st;
-            st.pixelSize = wt.size * std::abs(sc.y) * ppu;
-            if (st.pixelSize < 3) continue;
+            st.pixelSize = wt.size * made;
             st.bold = wt.bold;
             st.color = wt.color.withAlpha(1);
-            st.outline = wt.outline * std::abs(sc.y) * ppu;
+            st.outline = wt.outline * made;
             st.outlineColor = wt.outlineColor;
             Texture* t = g.text(wt.text, st);
             if (!t) continue;
-            Vec2 ts = g.textureSize(t);
+            const Vec2 tex = g.textureSize(t);
+            const Vec2 ts{tex.x * stretch, tex.y * stretch};
             Vec2 at = toOut(wt.object().worldPosition());
             Vec2 k = wt.fitScale(ts.x / ppu);
-            g.draw(t, {0, 0, ts.x, ts.y}, {at.x - ts.x * k.x / 2, at.y - ts.y * k.y / 2, ts.x * k.x, ts.y * k.y},
+            g.draw(t, {0, 0, tex.x, tex.y}, {at.x - ts.x * k.x / 2, at.y - ts.y * k.y / 2, ts.x * k.x, ts.y * k.y},
                    {1, 1, 1, wt.color.a});
         } else {
             ParticleBurst& pb = *it.burst;

@@ -21,6 +21,12 @@ struct TextStyle {
     float lineSpacing = 1;
 };
 
+// The scale a text whose size changes from frame to frame is made at (an animation scaling a
+// label, the camera zooming on a text in the world): the nearest of steps an eighth of an
+// octave apart, so that it draws from a few sizes made once, stretched by less than five
+// percent, instead of making the letters afresh every frame.
+float textScaleStep(float scale);
+
 class Graphics {
 public:
     virtual ~Graphics() = default;

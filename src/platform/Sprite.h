@@ -39,6 +39,8 @@ public:
     float maxWidth = 0;  // world units; a longer text is drawn narrower and lower to fit
     float outline = 0;   // world units; an outline keeps a text readable over any scenery
     Color outlineColor = Color::hex(0x173536);
+    // The drawing's own note: the output pixels per world unit it was last drawn at.
+    mutable float drawnScale = 0;
 
     // The horizontal and vertical scale that fits a text `width` wide (world units, as drawn
     // at `size`) into `maxWidth`: narrowed first, as interface labels are, down to

@@ -330,13 +330,6 @@ void drawImage(DrawCtx& ctx, const SceneObject& o, const UIImage& img, Rect r, f
     ctx.g.draw(t, src, dst, tint, img.rotation, {dst.w / 2, dst.h / 2});
 }
 
-// The scale a text being scaled by an animation is made at: the nearest of steps an eighth of
-// an octave apart, so that a pulse or a panel growing in draws from a few sizes made once,
-// stretched by less than five percent, instead of making the letters afresh every frame.
-float textScaleStep(float scale) {
-    return std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f);
-}
-
 void drawText(DrawCtx& ctx, const SceneObject& o, const TextLabel& label, Rect r, float alpha,
               Vec2 scale) {
     if (label.text.empty()) return;
@@ -435,5 +428,7 @@ void UiSystem::draw(Scene& scene, Graphics& g) const {
     });
     for (auto* c : drawOrder_) drawSubtree(ctx, c->object(), 1.0f, {1, 1});
 }
+
+float textScaleStep(float scale) { return std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f); }
 
 }  // namespace tw

@@ -71,7 +71,9 @@ TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
         st.cam->orthographicSize = size;
         frame();
         EXPECT_EQ(made(g), atRest) << "rasterised during the move at size " << size;
-        if (moved) EXPECT_TRUE(g.lastFrameDrawn()) << "a moving frame is drawn";
+        if (moved) {
+            EXPECT_TRUE(g.lastFrameDrawn()) << "a moving frame is drawn";
+        }
     }
 
     // Once the camera has stood still a moment, the close-up gets art of its own size, once.
@@ -84,6 +86,53 @@ TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
     EXPECT_EQ(made(g), atRest + 3);
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(made(g), atRest + 3);
+}
+
+// A text in the world, while the camera zooms, is drawn from sizes made at steps and stretched,
+// not made afresh at every frame's size; at rest it is made at its own size again.
+TEST(Drawing, AZoomDrawsAWorldTextFromAFewSizes) {
+    TestEngine t(true);
+    Camera* cam = nullptr;
+    WorldText* text = nullptr;
+    t.build([&](Scene& s) {
+        cam = &s.createObject("cam").addComponent<Camera>();
+        cam->orthographicSize = 6;
+        text = &s.createObject("sign").addComponent<WorldText>();
+        text->text = "Welcome";
+        text->size = 1;
+        text->color = Color::white();
+    });
+    Graphics& g = *t.engine.graphics();
+    auto builds = [&] { return g.stats().textBuilds; };
+    auto height = [&] {
+        int y0 = -1, y1 = -1;
+        for (int y = 0; y < g.outputHeight(); ++y)
+            for (int x = 0; x < g.outputWidth(); x += 2) {
+                Color c;
+                if (g.pixelAt(x, y, c) && c.r > 0.5f) {
+                    if (y0 < 0) y0 = y;
+                    y1 = y;
+                    break;
+                }
+            }
+        return y0 < 0 ? 0 : y1 - y0 + 1;
+    };
+    t.drawnFrame();
+    const long atRest = builds();
+    const int restHeight = height();
+    ASSERT_GT(restHeight, 10);
+    const int frames = 90;
+    for (int i = 1; i <= frames; ++i) {
+        cam->orthographicSize = 6 - 3.0f * i / frames;  // in to twice the size
+        t.drawnFrame();
+    }
+    EXPECT_LE(builds() - atRest, 12) << "one size an eighth of an octave, over the octave";
+    EXPECT_NEAR(height(), restHeight * 2, restHeight * 0.2) << "stretched to the size it is drawn at";
+    for (int i = 0; i < 30; ++i) t.drawnFrame();
+    const long settled = builds();
+    EXPECT_GT(settled, atRest) << "made again at its own size once the camera rests";
+    for (int i = 0; i < 10; ++i) t.drawnFrame();
+    EXPECT_EQ(builds(), settled);
 }
 
 TEST(Drawing, AFrameThatShowsNothingNewIsNotDrawnAgain) {
@@ -422,6 +471,50 @@ TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
     const size_t whole = size_t{3445} * 1722 * 4;
     EXPECT_LT(most, whole * 2 / 3) << "held at most " << most << " bytes, the whole would be " << whole;
     EXPECT_GT(g.stats().rasterised, 3) << "the pan went past the parts made before it";
+}
+
+// A close backdrop made in parts, as the camera zooms out from it: no part is made for a view
+// still changing size (it would be let go as the size changed), and nothing shows a hole.
+TEST(Drawing, AZoomOutFromACloseBackdropMakesNoPartOnTheWay) {
+    PictureFiles files;
+    EngineOptions o = tw::test::headlessOptions(true);
+    o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+    Engine engine(o);
+    Camera* cam = nullptr;
+    engine.registerScene("stripes", [&](Scene& s) {
+        cam = &s.createObject("cam").addComponent<Camera>();
+        cam->orthographicSize = 3.6f;
+        auto& b = s.createObject("backdrop").addComponent<SpriteRenderer>();
+        b.sprite = "art/stripes.svg";
+        b.size = {32, 16};
+    });
+    engine.loadScene("stripes");
+    Graphics& g = *engine.graphics();
+    auto frame = [&] {
+        engine.step(1.0f / 60);
+        engine.draw();
+        engine.present();
+    };
+    for (int i = 0; i < 20; ++i) frame();
+    const long before = made(g);
+    for (int i = 1; i <= 40; ++i) {
+        cam->orthographicSize = 3.6f + 0.5f * i / 40;
+        frame();
+        EXPECT_EQ(made(g), before) << "made at frame " << i << " of the zoom";
+        const float ppu = 360 / cam->orthographicSize;
+        for (int x : {3, 330, 640, 950, 1276}) {
+            const float u = ((x + 0.5f - 640) / ppu + 16) / 4;
+            const float into = u - std::floor(u);
+            if (into < 0.03f || into > 0.97f) continue;
+            const bool blue = static_cast<int>(std::floor(u)) % 2 == 1;
+            for (int y : {4, 360, 716}) {
+                Color c;
+                ASSERT_TRUE(g.pixelAt(x, y, c));
+                EXPECT_TRUE(blue ? c.b > 0.9f && c.r < 0.1f : c.r > 0.9f && c.b < 0.1f)
+                    << "frame " << i << " at " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+            }
+        }
+    }
 }
 
 // A new size of art already made is made aside: the frame that asks for it draws the nearest

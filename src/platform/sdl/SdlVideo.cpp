@@ -391,10 +391,13 @@ public:
                 bestRoom = room;
             }
         }
-        if (best) {
+        // While the camera moves, a part that still holds the view is drawn as it is, and none
+        // is made beside it: the view is changing size, and a part made for it now would be let
+        // go a few frames later, when the size does.
+        if (best && (!reuseScaled_ || bestRoom >= 0)) {
             best->lastUsed = best->lastAsked = frame_;
             keepStandIn(set);
-            if (bestRoom < kPartMargin / 4) queuePart(set, path, bw, bh, wholeW, wholeH, shown);
+            if (bestRoom < kPartMargin / 4 && !reuseScaled_) queuePart(set, path, bw, bh, wholeW, wholeH, shown);
             return best;
         }
         Texture* standIn = nearestWhole(set, bw);
@@ -613,19 +616,20 @@ public:
         constexpr long kImageFrames = 60, kLargeImageFrames = 10, kReplacedFrames = 2;
         for (auto& entry : images_) {
             ImageSet& set = entry.second;  // a named reference: lambdas may not take bindings
-            // A part goes at once when another part of its size holds the view: a pan across a
-            // backdrop seen close would otherwise hold several parts of it at a time.
+            // A part goes at once when another part of its size holds the view, drawn as itself
+            // or standing in while the camera moves: a pan across a backdrop seen close would
+            // otherwise hold several parts of it at a time.
             bool asked = false;
             for (auto& t : set.sizes) asked = asked || t->lastAsked == frame_;
             for (auto& p : set.sizes) {
                 p->superseded = false;
-                if (!p->isPart() || p->lastAsked == frame_) continue;
+                if (!p->isPart() || p->lastUsed == frame_) continue;
                 for (auto& t : set.sizes)
-                    if (t->isPart() && t->bw == p->bw && t->bh == p->bh && t->lastAsked == frame_) p->superseded = true;
+                    if (t->isPart() && t->bw == p->bw && t->bh == p->bh && t->lastUsed == frame_) p->superseded = true;
             }
             std::erase_if(set.sizes, [&](std::unique_ptr<Texture>& t) {
                 bool large = t->bytes() >= kLargeImageBytes && set.sizes.size() > 1;
-                bool replaced = large && asked && (frame_ - t->lastAsked > kReplacedFrames || t->superseded);
+                bool replaced = large && ((asked && frame_ - t->lastAsked > kReplacedFrames) || t->superseded);
                 if (!replaced && frame_ - t->lastUsed <= (large ? kLargeImageFrames : kImageFrames)) return false;
                 destroy(*t);
                 heapToTrim_ = true;
@@ -1215,7 +1219,14 @@ private:
             if (!SDL_IntersectRect(&clip, &at, &inside) || inside.w != dw || inside.h != dh) return false;
         }
         if (!scratch_ || scratchW_ < dw || scratchH_ < dh) {
-            if (scratch_) SDL_DestroyTexture(scratch_);
+            if (scratch_) {
+                SDL_DestroyTexture(scratch_);
+#if defined(__GLIBC__)
+                // The larger one would not fit where the old one was: without handing that
+                // back first, both would be held.
+                malloc_trim(0);
+#endif
+            }
             scratchW_ = std::max(scratchW_, dw);
             scratchH_ = std::max(scratchH_, dh);
             scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
