@@ -190,6 +190,14 @@ void Engine::step(float realDt) {
     tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
     if (scene_) scene_->runLateUpdates();
     scheduler_.runEndOfFrame();
+    // Steps since the camera's zoom last changed: a frame drawn after a run of steps not drawn
+    // (a script waiting) knows whether the camera is at rest.
+    if (Camera* cam = Camera::main) {
+        if (steppedOrthographicSize_ < 0) stepsSinceZoom_ = kZoomSettleSteps;  // the first step: no zoom yet
+        else if (cam->orthographicSize != steppedOrthographicSize_) stepsSinceZoom_ = 0;
+        else if (stepsSinceZoom_ < kZoomSettleSteps) ++stepsSinceZoom_;
+        steppedOrthographicSize_ = cam->orthographicSize;
+    }
     if (scene_) scene_->flushDestroyed();
     if (!pendingScene_.empty()) finishSceneLoad();
     settings_->retryHeldBackSaves();
@@ -211,10 +219,7 @@ void Engine::drawWorld(Graphics& g) {
     // after it stops: a move often rests a few frames before the next one sets off, and sizes
     // made for that rest would be let go as soon as they came, after holding all the view's
     // backdrops twice over.
-    if (cam->orthographicSize != lastOrthographicSize_) framesSinceZoom_ = 0;
-    else if (framesSinceZoom_ < kZoomSettleFrames) ++framesSinceZoom_;
-    lastOrthographicSize_ = cam->orthographicSize;
-    const bool settling = framesSinceZoom_ < kZoomSettleFrames;
+    const bool settling = cam->orthographicSize != steppedOrthographicSize_ || stepsSinceZoom_ < kZoomSettleSteps;
     g.reuseScaledImages(settling);
 
     struct Item {

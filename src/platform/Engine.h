@@ -123,9 +123,9 @@ private:
     // Sizes the canvas to the output it is drawn on.
     void updateCanvasShape();
     void drawWorld(Graphics& g);
-    float lastOrthographicSize_ = -1;
-    int framesSinceZoom_ = 0;
-    static constexpr int kZoomSettleFrames = 10;
+    float steppedOrthographicSize_ = -1;  // the main camera's, at the end of the last step
+    int stepsSinceZoom_ = 0;
+    static constexpr int kZoomSettleSteps = 10;
     void processInput();
     void finishSceneLoad();
 

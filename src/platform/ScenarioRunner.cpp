@@ -183,6 +183,10 @@ bool ScenarioRunner::runLine(const std::string& line, int number, const std::str
     if (cmd == "screenshot") {
         if (!engine_.graphics()) return fail("nothing is drawn in this run");
         if (rest.empty()) return fail("screenshot needs a file name");
+        // The frame as it shows once its art is in: a size asked for the first time by this
+        // frame is drawn from another while it is made, and in a window the next frame has it.
+        engine_.draw();
+        engine_.present();
         engine_.draw();
         bool ok = engine_.graphics()->saveScreenshot(unquote(rest));
         engine_.present();

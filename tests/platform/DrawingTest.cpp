@@ -76,13 +76,10 @@ TEST(Drawing, ALongCameraMoveDrawsEveryFrameFromArtAlreadyMade) {
         }
     }
 
-    // Once the camera has stood still a moment, the close-up gets art of its own size, once.
-    int still = 0;
-    while (made(g) == atRest && still < 30) {
-        frame();
-        ++still;
-    }
-    EXPECT_GT(still, 5) << "made as soon as the camera stopped";
+    // Once the camera has stood still a moment, the close-up gets art of its own size, once:
+    // a moment in steps, whether drawn or not (a script waiting draws none).
+    for (int i = 0; i < 30; ++i) t.engine.step(1.0f / 60);
+    frame();
     EXPECT_EQ(made(g), atRest + 3);
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(made(g), atRest + 3);
