@@ -1,9 +1,12 @@
 // Playing sounds by name.
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "TestEngine.h"
 #include "audio/AudioEvents.h"
 #include "audio/SoundEffectsManager.h"
+#include "platform/Backends.h"
 
 using namespace tw;
 using tw::test::TestEngine;
@@ -36,4 +39,26 @@ TEST(SoundEffects, PlaysTheFirstRecordOfANameAndNothingForAnUnknownName) {
     hub->Play_click();
     EXPECT_EQ(audio.history().back().clip, "click_sfx.wav");
     EXPECT_NE(audio.history().back().player, sfx->sounds[0].source);
+}
+
+// The device backend, on SDL's silent device: it opens the mixer when it is first asked for,
+// plays a generated clip on a player, and stops it.
+TEST(SoundEffects, TheDeviceBackendPlaysThroughTheMixerItOpens) {
+    const char* before = getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        std::unique_ptr<Audio> audio = makeDeviceAudio();
+        ASSERT_TRUE(audio->hasDevice()) << "the mixer did not open on the silent device";
+        const int clip = audio->loadClip(std::string(TW_GENERATED_DIR) + "/sounds/click_sfx.wav");
+        ASSERT_GE(clip, 0);
+        EXPECT_LT(audio->loadClip(std::string(TW_GENERATED_DIR) + "/sounds/no_such_sound.wav"), 0);
+        const int player = audio->createPlayer();
+        audio->play(player, clip, 0.5f, true);
+        EXPECT_TRUE(audio->isPlaying(player));
+        audio->stop(player);
+        EXPECT_FALSE(audio->isPlaying(player));
+    }
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }

@@ -1,10 +1,16 @@
 // Audio backends: SDL_mixer with one mixer channel per audio player, and a silent one that
 // only keeps a record (used headless and when no output device opens).
+//
+// The mixer library is opened when a device is: it brings a score of decoders and synthesisers
+// with it, which a run without sound (headless, the tests) has no use for. The browser build
+// has it linked in.
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Backends.h"
@@ -14,6 +20,64 @@ namespace tw {
 namespace {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The mixer's functions the backend calls.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+};
+
+// The mixer, opened once; null (and why in `why`) when it cannot be.
+const Mixer* openMixer(std::string& why) {
+    static Mixer m;
+    static bool tried = false;
+    static std::string failure;
+    if (!tried) {
+        tried = true;
+#if defined(__EMSCRIPTEN__)
+        m = {&Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_LoadWAV, &Mix_FreeChunk,
+             &Mix_PlayChannel, &Mix_HaltChannel, &Mix_Playing, &Mix_Volume, &Mix_MasterVolume};
+#else
+        void* lib = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+            if ((lib = SDL_LoadObject(name))) break;
+        if (!lib) {
+            failure = std::string("the sound mixer library cannot be opened: ") + SDL_GetError();
+        } else {
+            bool all = true;
+            auto find = [&](auto& fn, const char* name) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+                all = all && fn;
+            };
+            find(m.OpenAudio, "Mix_OpenAudio");
+            find(m.CloseAudio, "Mix_CloseAudio");
+            find(m.AllocateChannels, "Mix_AllocateChannels");
+            find(m.LoadWAV, "Mix_LoadWAV");
+            find(m.FreeChunk, "Mix_FreeChunk");
+            find(m.PlayChannel, "Mix_PlayChannel");
+            find(m.HaltChannel, "Mix_HaltChannel");
+            find(m.Playing, "Mix_Playing");
+            find(m.Volume, "Mix_Volume");
+            find(m.MasterVolume, "Mix_MasterVolume");
+            if (!all) {
+                failure = "the sound mixer library lacks a function the game plays sound with";
+                SDL_UnloadObject(lib);
+            }
+        }
+        if (!failure.empty()) m = {};
+#endif
+    }
+    why = failure;
+    return m.OpenAudio ? &m : nullptr;
+}
 
 class SilentAudio : public Audio {
 public:
@@ -42,15 +106,16 @@ private:
 
 class MixerAudio : public Audio {
 public:
+    explicit MixerAudio(const Mixer& mix) : mix_(mix) {}
     ~MixerAudio() override {
-        Mix_HaltChannel(-1);
+        mix_.HaltChannel(-1);
         for (auto* c : chunks_)
-            if (c) Mix_FreeChunk(c);
-        Mix_CloseAudio();
+            if (c) mix_.FreeChunk(c);
+        mix_.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     int loadClip(const std::string& path) override {
-        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* c = mix_.LoadWAV(path.c_str());
         if (!c) {
             logLine("Cannot load sound " + path + ": " + Mix_GetError());
             return -1;
@@ -61,26 +126,27 @@ public:
     }
     int createPlayer() override {
         int id = players_++;
-        Mix_AllocateChannels(std::max(players_, 8));
+        mix_.AllocateChannels(std::max(players_, 8));
         return id;
     }
     void play(int player, int clip, float volume, bool loop) override {
         if (clip < 0 || clip >= static_cast<int>(chunks_.size()) || player < 0) return;
-        Mix_HaltChannel(player);  // a player restarts its clip rather than layering it
-        Mix_Volume(player, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-        Mix_PlayChannel(player, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0);
+        mix_.HaltChannel(player);  // a player restarts its clip rather than layering it
+        mix_.Volume(player, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        mix_.PlayChannel(player, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0);
         record({player, names_[static_cast<size_t>(clip)], volume, loop});
     }
-    void stop(int player) override { Mix_HaltChannel(player); }
-    bool isPlaying(int player) const override { return Mix_Playing(player) != 0; }
+    void stop(int player) override { mix_.HaltChannel(player); }
+    bool isPlaying(int player) const override { return mix_.Playing(player) != 0; }
     void setListenerVolume(float v) override {
         listener_ = std::clamp(v, 0.0f, 1.0f);
-        Mix_MasterVolume(static_cast<int>(listener_ * MIX_MAX_VOLUME));
+        mix_.MasterVolume(static_cast<int>(listener_ * MIX_MAX_VOLUME));
     }
     float listenerVolume() const override { return listener_; }
     bool hasDevice() const override { return true; }
 
 private:
+    const Mixer& mix_;
     std::vector<Mix_Chunk*> chunks_;
     std::vector<std::string> names_;
     int players_ = 0;
@@ -92,13 +158,18 @@ private:
 std::unique_ptr<Audio> makeSilentAudio() { return std::make_unique<SilentAudio>(); }
 
 std::unique_ptr<Audio> makeDeviceAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::string why;
+    const Mixer* mix = openMixer(why);
+    if (!mix) {
+        logLine("No sound (" + why + "): the game runs silent");
+        return makeSilentAudio();
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logLine(std::string("No audio device (") + SDL_GetError() + "): the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return makeSilentAudio();
     }
-    return std::make_unique<MixerAudio>();
+    return std::make_unique<MixerAudio>(*mix);
 }
 
 }  // namespace tw
