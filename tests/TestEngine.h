@@ -1,8 +1,13 @@
 #pragma once
 // A headless engine for tests: no window, no drawing, silent audio, settings in memory,
 // seeded random numbers, and a scene built by the test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include <initializer_list>
 
@@ -11,6 +16,22 @@
 #include "platform/Log.h"
 
 namespace tw::test {
+
+// A fresh folder for one test, named after it under the system's temporary folder, removed
+// after it.
+struct TempFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("tw-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+};
 
 inline EngineOptions headlessOptions(bool withGraphics = false) {
     EngineOptions o;

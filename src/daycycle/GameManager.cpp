@@ -49,9 +49,6 @@ const char* toString(BarSates s) {
     return "?";
 }
 
-namespace {
-Tweens& tweens() { return Engine::get().tweens(); }
-}  // namespace
 
 void GameManager::awake() { claimSlot(); }
 

@@ -150,4 +150,7 @@ private:
     std::function<void()> closingHandler_;
 };
 
+// The running engine's tweens, which the game's panels and moves start.
+inline Tweens& tweens() { return Engine::get().tweens(); }
+
 }  // namespace tw

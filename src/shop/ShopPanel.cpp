@@ -16,7 +16,6 @@ namespace tw {
 
 
 namespace {
-Tweens& tweens() { return Engine::get().tweens(); }
 GUITween* exitButton() { return UpgradeShop::GET ? UpgradeShop::GET->ExitGame_GT : nullptr; }
 }  // namespace
 

@@ -17,9 +17,6 @@ namespace tw {
 
 bool UpgradeShop::UpgradeAvailable = false;
 
-namespace {
-Tweens& tweens() { return Engine::get().tweens(); }
-}  // namespace
 
 void UpgradeShop::onDestroy() {
     releaseSlot();

@@ -99,15 +99,7 @@ struct ManagerFixture {
     ScriptedProvider& provider() { return *choice.scripted; }
 };
 
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("tw-ads-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = tw::test::TempFolder;
 
 // The whole game on a data folder, as a start of the program makes it, opened on the upgrade view.
 struct GameRun {

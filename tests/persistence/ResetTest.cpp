@@ -110,16 +110,7 @@ struct Game {
     }
 };
 
-struct Folder {
-    fs::path path = fs::temp_directory_path() /
-                    ("tw-reset-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = tw::test::TempFolder;
 
 std::set<int> unlockedHairStyles() {
     std::set<int> ids;

@@ -48,15 +48,7 @@ struct GameRun {
     SettingsStore& store() { return engine->settings(); }
 };
 
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("tw-restart-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = tw::test::TempFolder;
 
 BarberChar& arthur() { return *BarberChairManager::GET->station(1)->barber; }
 
