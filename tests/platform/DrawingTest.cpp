@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -425,33 +426,32 @@ TEST(Drawing, CutBackdropsAndPlainVeilsShowWhatTheWholePictureWould) {
     }
 }
 
-// A backdrop seen close up is made only over the part that shows: as the camera pans across
-// it, past the edges of the parts made so far, every frame shows the picture whole where it
-// is, with no hole and no stripe out of place, and what is held stays well under the whole.
-TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
+// The striped backdrop seen close: 32 by 16 units, in stripes 4 units wide, red and blue in
+// turn, 100 pixels a unit on a 1280x720 frame at first (3,200 pixels across, 1,600 high).
+struct Stripes {
     PictureFiles files;
-    EngineOptions o = tw::test::headlessOptions(true);
-    o.assetDirs.insert(o.assetDirs.begin(), files.dir);
-    Engine engine(o);
+    std::unique_ptr<Engine> engine;
     Camera* cam = nullptr;
-    engine.registerScene("stripes", [&](Scene& s) {
-        cam = &s.createObject("cam").addComponent<Camera>();
-        cam->orthographicSize = 3.6f;  // 100 pixels a unit on a 1280x720 frame
-        auto& b = s.createObject("backdrop").addComponent<SpriteRenderer>();
-        b.sprite = "art/stripes.svg";
-        b.size = {32, 16};  // 3,200 pixels across, each stripe 400, and 1,600 high
-    });
-    engine.loadScene("stripes");
-    Graphics& g = *engine.graphics();
-    size_t most = 0;
-    for (int i = 0; i <= 120; ++i) {
-        const float camX = -9.5f + 0.16f * i, camY = 0.6f * std::sin(i * 0.1f);
-        cam->object().transform.localPosition = {camX, camY, 0};
-        engine.step(1.0f / 60);
-        engine.draw();
+    Stripes() {
+        EngineOptions o = tw::test::headlessOptions(true);
+        o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+        engine = std::make_unique<Engine>(o);
+        engine->registerScene("stripes", [&](Scene& s) {
+            cam = &s.createObject("cam").addComponent<Camera>();
+            cam->orthographicSize = 3.6f;
+            auto& b = s.createObject("backdrop").addComponent<SpriteRenderer>();
+            b.sprite = "art/stripes.svg";
+            b.size = {32, 16};
+        });
+        engine->loadScene("stripes");
+    }
+    // Every column checked shows the stripe under it, away from the stripe's edges, on the
+    // frame just drawn.
+    void expectShown(int frame) {
+        Graphics& g = *engine->graphics();
+        const float camX = cam->object().transform.localPosition.x, ppu = 360 / cam->orthographicSize;
         for (int x : {3, 97, 640, 1001, 1276}) {
-            // The stripe under this column, away from its edges.
-            const float u = (camX + (x + 0.5f - 640) / 100.0f + 16) / 4;
+            const float u = (camX + (x + 0.5f - 640) / ppu + 16) / 4;
             const float into = u - std::floor(u);
             if (into < 0.02f || into > 0.98f) continue;
             const bool blue = static_cast<int>(std::floor(u)) % 2 == 1;
@@ -459,9 +459,26 @@ TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
                 Color c;
                 ASSERT_TRUE(g.pixelAt(x, y, c));
                 EXPECT_TRUE(blue ? c.b > 0.95f && c.r < 0.05f : c.r > 0.95f && c.b < 0.05f)
-                    << "frame " << i << " at " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+                    << "frame " << frame << " at " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
             }
         }
+    }
+};
+
+// A backdrop seen close up is made only over the part that shows: as the camera pans across
+// it, past the edges of the parts made so far, every frame shows the picture whole where it
+// is, with no hole and no stripe out of place, and what is held stays well under the whole.
+TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
+    Stripes st;
+    Engine& engine = *st.engine;
+    Graphics& g = *engine.graphics();
+    size_t most = 0;
+    for (int i = 0; i <= 120; ++i) {
+        const float camX = -9.5f + 0.16f * i, camY = 0.6f * std::sin(i * 0.1f);
+        st.cam->object().transform.localPosition = {camX, camY, 0};
+        engine.step(1.0f / 60);
+        engine.draw();
+        st.expectShown(i);
         engine.present();
         most = std::max(most, g.stats().textureBytes);
     }
@@ -473,44 +490,24 @@ TEST(Drawing, APannedCloseBackdropMadeInPartsShowsNoHole) {
 // A close backdrop made in parts, as the camera zooms out from it: no part is made for a view
 // still changing size (it would be let go as the size changed), and nothing shows a hole.
 TEST(Drawing, AZoomOutFromACloseBackdropMakesNoPartOnTheWay) {
-    PictureFiles files;
-    EngineOptions o = tw::test::headlessOptions(true);
-    o.assetDirs.insert(o.assetDirs.begin(), files.dir);
-    Engine engine(o);
-    Camera* cam = nullptr;
-    engine.registerScene("stripes", [&](Scene& s) {
-        cam = &s.createObject("cam").addComponent<Camera>();
-        cam->orthographicSize = 3.6f;
-        auto& b = s.createObject("backdrop").addComponent<SpriteRenderer>();
-        b.sprite = "art/stripes.svg";
-        b.size = {32, 16};
-    });
-    engine.loadScene("stripes");
+    Stripes st;
+    Engine& engine = *st.engine;
     Graphics& g = *engine.graphics();
     auto frame = [&] {
         engine.step(1.0f / 60);
         engine.draw();
-        engine.present();
     };
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        engine.present();
+    }
     const long before = made(g);
     for (int i = 1; i <= 40; ++i) {
-        cam->orthographicSize = 3.6f + 0.5f * i / 40;
+        st.cam->orthographicSize = 3.6f + 0.5f * i / 40;
         frame();
+        st.expectShown(i);
+        engine.present();
         EXPECT_EQ(made(g), before) << "made at frame " << i << " of the zoom";
-        const float ppu = 360 / cam->orthographicSize;
-        for (int x : {3, 330, 640, 950, 1276}) {
-            const float u = ((x + 0.5f - 640) / ppu + 16) / 4;
-            const float into = u - std::floor(u);
-            if (into < 0.03f || into > 0.97f) continue;
-            const bool blue = static_cast<int>(std::floor(u)) % 2 == 1;
-            for (int y : {4, 360, 716}) {
-                Color c;
-                ASSERT_TRUE(g.pixelAt(x, y, c));
-                EXPECT_TRUE(blue ? c.b > 0.9f && c.r < 0.1f : c.r > 0.9f && c.b < 0.1f)
-                    << "frame " << i << " at " << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
-            }
-        }
     }
 }
 
