@@ -22,6 +22,9 @@ public:
     virtual void setListenerVolume(float volume) = 0;
     virtual float listenerVolume() const = 0;
     virtual bool hasDevice() const = 0;
+    // Opens the output, where a backend waits for the first frame to be shown before it does:
+    // a window comes up without waiting for the device and the sounds read into it.
+    virtual void start() {}
 
     // What has been started, in order (the clip's file name), for tests and the state dump.
     struct PlayRecord {

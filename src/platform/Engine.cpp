@@ -379,6 +379,11 @@ void Engine::present() {
         graphics_->endFrame();
         graphics_->trimCache();
     }
+    // The first frame is up: the sound device opens now, not before it.
+    if (!audioStarted_) {
+        audioStarted_ = true;
+        audio_->start();
+    }
 }
 
 // The game moves in fixed 60 Hz steps, as it does headless, however fast the display runs:

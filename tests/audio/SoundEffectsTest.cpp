@@ -41,23 +41,40 @@ TEST(SoundEffects, PlaysTheFirstRecordOfANameAndNothingForAnUnknownName) {
     EXPECT_NE(audio.history().back().player, sfx->sounds[0].source);
 }
 
-// The device backend, on SDL's silent device: it opens the mixer when it is first asked for,
-// plays a generated clip on a player, and stops it.
-TEST(SoundEffects, TheDeviceBackendPlaysThroughTheMixerItOpens) {
+// The device backend, on SDL's silent device: it opens once the first frame is up (start),
+// taking over the clips, players and sounds asked for before, and plays through the mixer it
+// opens.
+TEST(SoundEffects, TheDeviceBackendOpensAtStartWithWhatWasAskedBefore) {
     const char* before = getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
+        const std::string sounds = std::string(TW_GENERATED_DIR) + "/sounds/";
         std::unique_ptr<Audio> audio = makeDeviceAudio();
+        const int click = audio->loadClip(sounds + "click_sfx.wav");
+        ASSERT_GE(click, 0);
+        EXPECT_LT(audio->loadClip(sounds + "no_such_sound.wav"), 0);
+        const int music = audio->createPlayer(), chime = audio->createPlayer();
+        audio->play(music, click, 0.5f, true);
+        audio->play(chime, click, 1.0f, false);
+        audio->stop(chime);  // stopped before the device opened: not started then
+        audio->setListenerVolume(0.25f);
+        audio->start();
         ASSERT_TRUE(audio->hasDevice()) << "the mixer did not open on the silent device";
-        const int clip = audio->loadClip(std::string(TW_GENERATED_DIR) + "/sounds/click_sfx.wav");
-        ASSERT_GE(clip, 0);
-        EXPECT_LT(audio->loadClip(std::string(TW_GENERATED_DIR) + "/sounds/no_such_sound.wav"), 0);
-        const int player = audio->createPlayer();
-        audio->play(player, clip, 0.5f, true);
-        EXPECT_TRUE(audio->isPlaying(player));
-        audio->stop(player);
-        EXPECT_FALSE(audio->isPlaying(player));
+        EXPECT_TRUE(audio->isPlaying(music)) << "the music asked for before was handed over";
+        EXPECT_FALSE(audio->isPlaying(chime));
+        EXPECT_FLOAT_EQ(audio->listenerVolume(), 0.25f);
+        // Clips and players after the start go straight to the device.
+        const int ding = audio->loadClip(sounds + "ding_sfx.wav");
+        ASSERT_GT(ding, click);
+        const int late = audio->createPlayer();
+        audio->play(late, ding, 1.0f, true);
+        EXPECT_TRUE(audio->isPlaying(late));
+        audio->stop(music);
+        EXPECT_FALSE(audio->isPlaying(music));
+        ASSERT_FALSE(audio->history().empty());
+        EXPECT_EQ(audio->history().front().clip, "click_sfx.wav");
+        EXPECT_EQ(audio->history().back().clip, "ding_sfx.wav");
     }
     if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");

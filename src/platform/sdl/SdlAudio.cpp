@@ -153,11 +153,99 @@ private:
     float listener_ = 1;
 };
 
+std::unique_ptr<Audio> openDeviceAudio();
+
+// The device backend until it starts: clips, players, plays and the listener's volume are kept
+// and handed to the device as it opens. A sound started before then (the first scene's music)
+// begins a frame late; a player stopped since is not started.
+class DeferredDeviceAudio : public Audio {
+public:
+    int loadClip(const std::string& path) override {
+        if (device_) {
+            const int clip = device_->loadClip(path);
+            if (clip < 0) return -1;
+            clips_.push_back(clip);
+            names_.push_back(path);
+            return static_cast<int>(clips_.size()) - 1;
+        }
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return -1;
+        paths_.push_back(path);
+        return static_cast<int>(paths_.size()) - 1;
+    }
+    int createPlayer() override {
+        if (device_) return device_->createPlayer();
+        waiting_.push_back({});
+        return static_cast<int>(waiting_.size()) - 1;
+    }
+    void play(int player, int clip, float volume, bool loop) override {
+        if (player < 0 || clip < 0) return;
+        if (device_) {
+            if (static_cast<size_t>(clip) < clips_.size() && clips_[static_cast<size_t>(clip)] >= 0)
+                device_->play(player, clips_[static_cast<size_t>(clip)], volume, loop);
+        } else if (static_cast<size_t>(player) < waiting_.size() && static_cast<size_t>(clip) < paths_.size()) {
+            waiting_[static_cast<size_t>(player)] = {clip, volume, loop};
+        } else {
+            return;
+        }
+        const std::string& name = device_ ? names_[static_cast<size_t>(clip)] : paths_[static_cast<size_t>(clip)];
+        record({player, fileName(name), volume, loop});
+    }
+    void stop(int player) override {
+        if (device_) device_->stop(player);
+        else if (player >= 0 && static_cast<size_t>(player) < waiting_.size()) waiting_[static_cast<size_t>(player)] = {};
+    }
+    bool isPlaying(int player) const override {
+        if (device_) return device_->isPlaying(player);
+        return player >= 0 && static_cast<size_t>(player) < waiting_.size() && waiting_[static_cast<size_t>(player)].clip >= 0;
+    }
+    void setListenerVolume(float v) override {
+        listener_ = std::clamp(v, 0.0f, 1.0f);
+        if (device_) device_->setListenerVolume(listener_);
+    }
+    float listenerVolume() const override { return listener_; }
+    // Until it has opened, a device is still to be tried.
+    bool hasDevice() const override { return !device_ || device_->hasDevice(); }
+    void start() override {
+        if (device_) return;
+        device_ = openDeviceAudio();
+        device_->setListenerVolume(listener_);
+        for (const std::string& p : paths_) {
+            clips_.push_back(device_->loadClip(p));
+            names_.push_back(p);
+        }
+        for (size_t i = 0; i < waiting_.size(); ++i) device_->createPlayer();
+        for (size_t i = 0; i < waiting_.size(); ++i) {
+            const Waiting& w = waiting_[i];
+            if (w.clip >= 0 && clips_[static_cast<size_t>(w.clip)] >= 0)
+                device_->play(static_cast<int>(i), clips_[static_cast<size_t>(w.clip)], w.volume, w.loop);
+        }
+        paths_.clear();
+        waiting_.clear();
+    }
+
+private:
+    struct Waiting {
+        int clip = -1;  // none
+        float volume = 1;
+        bool loop = false;
+    };
+    std::unique_ptr<Audio> device_;
+    std::vector<std::string> paths_;  // clips kept until the device opens
+    std::vector<Waiting> waiting_;    // one a player: the sound it is to play once it opens
+    std::vector<int> clips_;          // the device's clip for each of ours
+    std::vector<std::string> names_;
+    float listener_ = 1;
+};
+
 }  // namespace
 
 std::unique_ptr<Audio> makeSilentAudio() { return std::make_unique<SilentAudio>(); }
 
-std::unique_ptr<Audio> makeDeviceAudio() {
+std::unique_ptr<Audio> makeDeviceAudio() { return std::make_unique<DeferredDeviceAudio>(); }
+
+namespace {
+std::unique_ptr<Audio> openDeviceAudio() {
     std::string why;
     const Mixer* mix = openMixer(why);
     if (!mix) {
@@ -171,5 +259,6 @@ std::unique_ptr<Audio> makeDeviceAudio() {
     }
     return std::make_unique<MixerAudio>(*mix);
 }
+}  // namespace
 
 }  // namespace tw
