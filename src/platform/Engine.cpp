@@ -179,6 +179,11 @@ void Engine::processInput() {
 }
 
 void Engine::step(float realDt) {
+    // The first frame is up: the sound device opens now, not before it.
+    if (framePresented_ && !audioStarted_) {
+        audioStarted_ = true;
+        audio_->start();
+    }
     double t0 = nowSeconds();
     time_.advance(realDt);
     processInput();
@@ -379,11 +384,7 @@ void Engine::present() {
         graphics_->endFrame();
         graphics_->trimCache();
     }
-    // The first frame is up: the sound device opens now, not before it.
-    if (!audioStarted_) {
-        audioStarted_ = true;
-        audio_->start();
-    }
+    framePresented_ = true;
 }
 
 // The game moves in fixed 60 Hz steps, as it does headless, however fast the display runs:

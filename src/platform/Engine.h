@@ -137,7 +137,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Audio> audio_;
-    bool audioStarted_ = false;
+    bool framePresented_ = false, audioStarted_ = false;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<OsServices> os_;
     UiSystem ui_;
