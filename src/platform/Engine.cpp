@@ -323,7 +323,7 @@ void Engine::drawWorld(Graphics& g) {
             const float exact = std::abs(sc.y) * ppu;
             if (wt.size * exact < 3) continue;
             // At rest a text is made at its exact size; while the camera zooms or its scale
-            // changes, at the nearest step, stretched by `k`.
+            // changes, at the nearest step, stretched to its size.
             const bool scaling = settling || (wt.drawnScale != 0 && wt.drawnScale != exact);
             wt.drawnScale = exact;
             const float made = scaling ? textScaleStep(exact) : exact, stretch = exact / made;

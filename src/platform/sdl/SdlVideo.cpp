@@ -1533,14 +1533,14 @@ private:
         std::string error;
     };
 
-    // Reads the size from the raster cache or the build's seed; `direct` as for loadRaster. A
-    // raster with no surface: neither holds it.
     // A part's pixels are its span, or a row or column more where the rasteriser rounds its
     // size up; anything else read back is some other picture.
     static bool fitsPart(const RasterJob& job, const SDL_Surface* s) {
         const int w = job.x1 - job.x0, h = job.y1 - job.y0;
         return !job.isPart() || (s->w >= w && s->w <= w + 1 && s->h >= h && s->h <= h + 1);
     }
+    // Reads the size from the raster cache or the build's seed; `direct` as for loadRaster. A
+    // raster with no surface: neither holds it.
     static Raster cachedRaster(const RasterJob& job, SDL_Renderer* direct = nullptr) {
         Raster r;
         double t0 = secondsNow();
