@@ -511,6 +511,21 @@ TEST(Drawing, AZoomOutFromACloseBackdropMakesNoPartOnTheWay) {
     }
 }
 
+// A veil in one colour, however large it is drawn, is held as a small picture of its colour,
+// and counted as what it holds.
+TEST(Drawing, APlainVeilHoldsAFewBytesWhateverItsSize) {
+    TestEngine t(true);
+    Graphics& g = *t.engine.graphics();
+    const size_t before = g.stats().textureBytes;
+    g.beginFrame(Color::black());
+    Texture* veil = g.image("sprites/ui/blur_overlay.svg", 1280, 720);
+    ASSERT_NE(veil, nullptr);
+    g.endFrame();
+    const size_t held = g.stats().textureBytes - before;
+    EXPECT_GT(held, 0u);
+    EXPECT_LE(held, 64u) << "a screen-sized veil counted as " << held << " bytes";
+}
+
 // A new size of art already made is made aside: the frame that asks for it draws the nearest
 // size, and the frame after it has its own.
 TEST(Drawing, ANewSizeOfArtAlreadyMadeStandsInUntilItsOwnIsReady) {

@@ -48,7 +48,12 @@ struct Texture {
     int partX = 0, partY = 0, partW = 0, partH = 0;
     bool isPart() const { return partW > 0; }
     bool superseded = false;  // a part another part of its size has taken over from, this frame
-    size_t bytes() const { return static_cast<size_t>(isPart() ? partW * partH : w * h) * 4; }
+    // A plain colour is held as a small picture of that colour, whatever the size it stands for.
+    static constexpr int kSolidSide = 4;
+    size_t bytes() const {
+        const int pixels = isPart() ? partW * partH : w * h;
+        return static_cast<size_t>(solid ? std::min(pixels, kSolidSide * kSolidSide) : pixels) * 4;
+    }
 };
 
 namespace {
@@ -1300,7 +1305,7 @@ private:
     std::vector<Command> commands_, shown_, layerCommands_;
     size_t lastSame_ = 0;  // how many first commands the last replayed frame had in common with the one before
     static constexpr size_t kMinLayerCommands = 4;
-    static constexpr int kSolidSide = 4;
+    static constexpr int kSolidSide = Texture::kSolidSide;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     bool softwareRenderer_ = false;
