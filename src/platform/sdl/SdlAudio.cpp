@@ -165,13 +165,13 @@ public:
             const int clip = device_->loadClip(path);
             if (clip < 0) return -1;
             clips_.push_back(clip);
-            names_.push_back(path);
-            return static_cast<int>(clips_.size()) - 1;
+        } else {
+            std::error_code ec;
+            if (!std::filesystem::exists(path, ec)) return -1;
+            paths_.push_back(path);
         }
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) return -1;
-        paths_.push_back(path);
-        return static_cast<int>(paths_.size()) - 1;
+        names_.push_back(fileName(path));
+        return static_cast<int>(names_.size()) - 1;
     }
     int createPlayer() override {
         if (device_) return device_->createPlayer();
@@ -179,7 +179,7 @@ public:
         return static_cast<int>(waiting_.size()) - 1;
     }
     void play(int player, int clip, float volume, bool loop) override {
-        if (player < 0 || clip < 0) return;
+        if (player < 0 || clip < 0 || static_cast<size_t>(clip) >= names_.size()) return;
         if (device_) {
             if (static_cast<size_t>(clip) < clips_.size() && clips_[static_cast<size_t>(clip)] >= 0)
                 device_->play(player, clips_[static_cast<size_t>(clip)], volume, loop);
@@ -188,8 +188,7 @@ public:
         } else {
             return;
         }
-        const std::string& name = device_ ? names_[static_cast<size_t>(clip)] : paths_[static_cast<size_t>(clip)];
-        record({player, fileName(name), volume, loop});
+        record({player, names_[static_cast<size_t>(clip)], volume, loop});
     }
     void stop(int player) override {
         if (device_) device_->stop(player);
@@ -210,10 +209,7 @@ public:
         if (device_) return;
         device_ = openDeviceAudio();
         device_->setListenerVolume(listener_);
-        for (const std::string& p : paths_) {
-            clips_.push_back(device_->loadClip(p));
-            names_.push_back(p);
-        }
+        for (const std::string& p : paths_) clips_.push_back(device_->loadClip(p));
         for (size_t i = 0; i < waiting_.size(); ++i) device_->createPlayer();
         for (size_t i = 0; i < waiting_.size(); ++i) {
             const Waiting& w = waiting_[i];
@@ -233,8 +229,8 @@ private:
     std::unique_ptr<Audio> device_;
     std::vector<std::string> paths_;  // clips kept until the device opens
     std::vector<Waiting> waiting_;    // one a player: the sound it is to play once it opens
-    std::vector<int> clips_;          // the device's clip for each of ours
-    std::vector<std::string> names_;
+    std::vector<int> clips_;          // the device's clip for each of ours, once it opens
+    std::vector<std::string> names_;  // each clip's file name, for the history
     float listener_ = 1;
 };
 
