@@ -27,6 +27,7 @@
 #include <unordered_map>
 
 #include "platform/Backends.h"
+#include "platform/sdl/BlendFill.h"
 #include "platform/sdl/SdlFrameCapture.h"
 #include "platform/sdl/WindowRenderer.h"
 #include "platform/Log.h"
@@ -1154,13 +1155,9 @@ private:
                         // The same colour as the picture blended, without scaling it.
                         Uint8 a = static_cast<Uint8>((t->sa * c.a + 127) / 255);
                         if (a == 0) break;
-                        SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-                        if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer_, mode);
-                        fillMode = mode;
-                        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((t->sr * c.r + 127) / 255),
-                                               static_cast<Uint8>((t->sg * c.g + 127) / 255),
-                                               static_cast<Uint8>((t->sb * c.b + 127) / 255), a);
-                        SDL_RenderFillRectF(renderer_, &c.dst);
+                        fill(c.dst, static_cast<Uint8>((t->sr * c.r + 127) / 255),
+                             static_cast<Uint8>((t->sg * c.g + 127) / 255),
+                             static_cast<Uint8>((t->sb * c.b + 127) / 255), a, fillMode);
                         break;
                     }
                     // An opaque texture drawn untinted and unturned covers what is under it:
@@ -1183,18 +1180,48 @@ private:
                     }
                     break;
                 }
-                case Command::Kind::Fill: {
-                    SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-                    if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer_, mode);
-                    fillMode = mode;
-                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                    SDL_RenderFillRectF(renderer_, &c.dst);
-                    break;
-                }
+                case Command::Kind::Fill: fill(c.dst, c.r, c.g, c.b, c.a, fillMode); break;
                 case Command::Kind::Clip: SDL_RenderSetClipRect(renderer_, &c.src); break;
                 case Command::Kind::NoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
             }
         }
+    }
+
+    // A fill of plain colour; `fillMode` is the draw blend mode last set, kept by the caller.
+    // A translucent one drawn straight onto the output of the software renderer is blended
+    // into the output's pixels here, the same pixels as the renderer's, in a fraction of the
+    // time.
+    void fill(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode& fillMode) {
+        SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == SDL_BLENDMODE_BLEND && directRenderer_ && !SDL_GetRenderTarget(renderer_)) {
+            if (SDL_Surface* out = outputPixels()) {
+                SDL_Rect clip;
+                const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+                if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+                // The renderer's queued draws land first.
+                SDL_RenderFlush(renderer_);
+                if (blendFill(out, dst, clipped ? &clip : nullptr, r, g, b, a)) return;
+            }
+        }
+        if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer_, mode);
+        fillMode = mode;
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+
+    // The pixels the software renderer draws the frame into: the off-screen surface, or the
+    // window's own, which is the one that renderer draws into (it asks the window for it
+    // the same way). Null where the renderer would not draw them one for one (a viewport or
+    // a scale of its own).
+    SDL_Surface* outputPixels() const {
+        SDL_Surface* out = target_ ? target_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+        if (!out) return nullptr;
+        SDL_Rect view;
+        float sx = 1, sy = 1;
+        SDL_RenderGetViewport(renderer_, &view);
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        if (view.x != 0 || view.y != 0 || view.w != out->w || view.h != out->h || sx != 1 || sy != 1) return nullptr;
+        return out;
     }
 
     // The software renderer blends a scaled picture by scaling it into a surface it makes, and
