@@ -733,6 +733,82 @@ TEST(Drawing, TheBuildsRastersAreReadWhenTheCacheHasNone) {
     EXPECT_EQ(st.rasterCacheReads, 0);
 }
 
+// A kept raster is read row by row while its rows are all of one colour, in case it is a plain
+// veil, which then never takes its full size in memory: a picture that turns out not to be
+// plain, however late, is drawn with every pixel where it was kept.
+TEST(Drawing, AKeptRasterOfOneColourUntilItsLastRowsReadsBackWhole) {
+    namespace fs = std::filesystem;
+    PictureFiles files;
+    const std::string cache = files.dir + "/cache";
+    auto engineWithCache = [&] {
+        EngineOptions o = tw::test::headlessOptions(true);
+        o.assetDirs.insert(o.assetDirs.begin(), files.dir);
+        o.rasterCacheDir = cache;
+        return std::make_unique<Engine>(o);
+    };
+    {
+        auto engine = engineWithCache();
+        engine->graphics()->beginFrame(Color::black());
+        ASSERT_NE(engine->graphics()->image("art/veil.svg", 64, 64), nullptr);
+        engine->graphics()->endFrame();
+    }
+    std::vector<fs::path> kept;
+    for (auto& e : fs::directory_iterator(cache)) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    // Pixels as the cache keeps them: alpha, red, green, blue from the high byte down.
+    const uint32_t green = 0xff00ff00u, red = 0xffff0000u, blue = 0xff0000ffu;
+    struct Case {
+        const char* what;
+        int firstOtherRow;  // rows above it all green; -1: green throughout
+    };
+    for (Case k : {Case{"green throughout", -1}, Case{"a red pixel in the last row", 63},
+                   Case{"a red pixel in the first row", 0}, Case{"a red pixel half way down", 31}}) {
+        SCOPED_TRACE(k.what);
+        {
+            std::fstream f(kept[0], std::ios::in | std::ios::out | std::ios::binary);
+            const uint32_t header[3] = {SDL_PIXELFORMAT_ARGB8888, 64, 64};
+            f.seekp(4);
+            f.write(reinterpret_cast<const char*>(header), sizeof header);
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    uint32_t p = y < k.firstOtherRow || k.firstOtherRow < 0 ? green : blue;
+                    if (y == k.firstOtherRow && x == 10) p = red;
+                    f.write(reinterpret_cast<const char*>(&p), sizeof p);
+                }
+        }
+        auto engine = engineWithCache();
+        Graphics& g = *engine->graphics();
+        Texture* t = nullptr;
+        for (int frame = 0; frame < 2; ++frame) {
+            g.beginFrame(Color::black());
+            t = g.image("art/veil.svg", 64, 64);
+            if (t) g.draw(t, {0, 0, 64, 64}, {100, 100, 64, 64}, Color::white(), 0, {}, false);
+            g.endFrame();
+        }
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(g.stats().rasterised, 0) << "read back, not rasterised";
+        EXPECT_EQ(g.textureSize(t).x, 64);
+        EXPECT_EQ(g.textureSize(t).y, 64);
+        auto expect = [&](int x, int y, uint32_t want) {
+            Color c;
+            ASSERT_TRUE(g.pixelAt(100 + x, 100 + y, c));
+            const uint32_t got = (static_cast<uint32_t>(std::lround(c.r * 255)) << 16) |
+                                 (static_cast<uint32_t>(std::lround(c.g * 255)) << 8) |
+                                 static_cast<uint32_t>(std::lround(c.b * 255)) | 0xff000000u;
+            EXPECT_EQ(got, want) << "at " << x << "," << y;
+        };
+        const int other = k.firstOtherRow;
+        expect(3, 0, other == 0 ? blue : green);
+        expect(50, 62, other < 0 || other > 62 ? green : blue);
+        expect(10, 63, other < 0 ? green : other == 63 ? red : blue);
+        if (other >= 0) {
+            expect(10, other, red);
+            expect(11, other, blue);
+            if (other > 0) expect(10, other - 1, green);
+        }
+    }
+}
+
 // A window on a display without graphics hardware draws with the software renderer; one on
 // graphics hardware keeps GL. Told apart by the name the GL driver gives its renderer.
 TEST(WindowRenderer, TellsAProcessorRasteriserFromGraphicsHardware) {

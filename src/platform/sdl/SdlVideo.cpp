@@ -1469,8 +1469,11 @@ private:
     // then read straight into a texture, left locked in `*into` and seen through the surface
     // returned, instead of into a surface the texture copies: a backdrop's megabytes are not
     // held twice while it becomes a texture.
+    // `plain`: a size all of one colour (a screen's veil) is returned as its small stand-in,
+    // with the size it stands for in `*plain`, and no picture of that size is ever made. The
+    // rows are read aside while they hold one colour; the first that does not ends the search.
     static SDL_Surface* loadRaster(const std::string& file, bool touch, SDL_Renderer* direct = nullptr,
-                                   SDL_Texture** into = nullptr) {
+                                   SDL_Texture** into = nullptr, SDL_Point* plain = nullptr) {
         std::ifstream in(file, std::ios::binary);
         RasterHeader hd{};
         if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, "TWPX", 4) != 0 ||
@@ -1481,6 +1484,38 @@ private:
         const bool redFirst = hd.format == SDL_PIXELFORMAT_ABGR8888;
         const Uint32 format = redFirst ? kPixelOrder : hd.format;
         const int w = static_cast<int>(hd.w), h = static_cast<int>(hd.h);
+        const std::streamsize rowBytes = static_cast<std::streamsize>(w) * 4;
+        std::vector<Uint32> row;  // the rows read so far, all of the colour `first`, then the one that is not
+        int sameRows = 0;
+        Uint32 first = 0;
+        auto finish = [&](SDL_Surface* s) {
+            if (redFirst) swapRedAndBlue(s);
+            if (touch) {
+                std::error_code ec;
+                std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+            }
+            return s;
+        };
+        if (plain) {
+            row.resize(static_cast<size_t>(w));
+            for (; sameRows < h; ++sameRows) {
+                if (!in.read(reinterpret_cast<char*>(row.data()), rowBytes)) return nullptr;
+                if (sameRows == 0) first = row[0];
+                if (std::any_of(row.begin(), row.end(), [&](Uint32 p) { return p != first; })) break;
+            }
+            if (sameRows == h) {
+                SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, format);
+                if (!small) return nullptr;
+                if (small->format->BytesPerPixel != 4) {
+                    SDL_FreeSurface(small);
+                    return nullptr;
+                }
+                SDL_FillRect(small, nullptr, first);
+                small = inOutputOrder(finish(small));
+                if (small) *plain = {w, h};
+                return small;
+            }
+        }
         SDL_Surface* s = nullptr;
         SDL_Texture* tex = nullptr;
         if (direct && format == kPixelOrder) {
@@ -1503,16 +1538,17 @@ private:
         };
         // A damaged header may name a format of fewer bytes a pixel than the rows hold.
         if (s->format->BytesPerPixel != 4 || s->pitch < w * 4) return fail();
-        for (int y = 0; y < s->h; ++y)
-            if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w) * 4))
-                return fail();  // cut short: rasterised again and rewritten
-        if (redFirst) swapRedAndBlue(s);
+        auto rowAt = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<char*>(s->pixels) + y * s->pitch); };
+        int y = 0;
+        if (!row.empty()) {
+            for (; y < sameRows; ++y) std::fill_n(rowAt(y), w, first);
+            std::copy(row.begin(), row.end(), rowAt(y++));
+        }
+        for (; y < s->h; ++y)
+            if (!in.read(reinterpret_cast<char*>(rowAt(y)), rowBytes)) return fail();  // cut short: rasterised again and rewritten
+        s = finish(s);
         if (!tex) s = inOutputOrder(s);
         if (into) *into = tex;
-        if (touch) {
-            std::error_code ec;
-            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-        }
         return s;
     }
 
@@ -1562,6 +1598,7 @@ private:
         double seconds = 0;
         Coverage cover;
         int w = 0, h = 0;
+        int plainW = 0, plainH = 0;  // the size a plain colour's small stand-in, read as such, stands for
         std::string error;
     };
 
@@ -1579,7 +1616,8 @@ private:
         auto read = [&](const std::string& file, bool touch) {
             if (file.empty()) return;
             SDL_Texture* tex = nullptr;
-            SDL_Surface* s = loadRaster(file, touch, direct, &tex);
+            SDL_Point plain{};
+            SDL_Surface* s = loadRaster(file, touch, direct, &tex, job.isPart() ? nullptr : &plain);
             if (s && !fitsPart(job, s)) {
                 SDL_FreeSurface(s);
                 if (tex) SDL_DestroyTexture(tex);
@@ -1588,6 +1626,8 @@ private:
             r.surface = s;
             r.texture = tex;
             r.texturePixels = tex ? s->pixels : nullptr;
+            r.plainW = plain.x;
+            r.plainH = plain.y;
         };
         read(job.cacheFile, true);
         if (!r.surface) read(job.seedFile, false);
@@ -1641,8 +1681,8 @@ private:
         // A part in one colour is still drawn as a part: a fill would cover all of the whole.
         if (job.isPart()) r.cover.solid = false;
         // The texture keeps the size the art was made at, for the parts callers ask of it.
-        r.w = r.surface->w;
-        r.h = r.surface->h;
+        r.w = r.plainW > 0 ? r.plainW : r.surface->w;
+        r.h = r.plainH > 0 ? r.plainH : r.surface->h;
         if (r.cover.solid && r.surface->w * r.surface->h > kSolidSide * kSolidSide) {
             // A plain colour needs no picture of its size: a small one serves the turned draws.
             SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, r.surface->format->format);
