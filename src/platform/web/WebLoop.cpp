@@ -45,21 +45,27 @@ void runScript() {
     gLoop.script.clear();
 }
 
-void frameSteps();
+void frameSteps(bool mayRunScript);
 
 // An error the game cannot play on from (content it could not read) stops the loop with its
 // message on the console and on the page, instead of an exception's bare number each frame.
-void frame() {
+// False after such an error.
+bool guarded(bool mayRunScript) {
     try {
-        frameSteps();
+        frameSteps(mayRunScript);
+        return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         EM_ASM({ if (Module.onGameError) Module.onGameError(UTF8ToString($0)); }, e.what());
-        emscripten_cancel_main_loop();
+        return false;
     }
 }
 
-void frameSteps() {
+void frame() {
+    if (!guarded(true)) emscripten_cancel_main_loop();
+}
+
+void frameSteps(bool mayRunScript) {
     double now = emscripten_get_now() / 1000.0;
     double elapsed = now - gLoop.last;
     gLoop.last = now;
@@ -82,7 +88,7 @@ void frameSteps() {
         gLoop.frameCostSum += cost;
         ++gLoop.frameCostCount;
     }
-    if (!gLoop.script.empty() && gLoop.frames > 0) runScript();
+    if (mayRunScript && !gLoop.script.empty() && gLoop.frames > 0) runScript();
 }
 
 }  // namespace
@@ -96,6 +102,13 @@ void runInBrowser(Engine& engine, const std::string& script) {
     gLoop.engine = &engine;
     gLoop.script = script;
     gLoop.last = emscripten_get_now() / 1000.0;
+    // The first frame is drawn now, not at the browser's next frame callback, which came
+    // 15-30 ms later; the page shows it once this call returns. A scenario starts from the
+    // loop, as before.
+    if (!guarded(false)) {
+        // The page shows the error; the loop is not started.
+        emscripten_exit_with_live_runtime();
+    }
     // 0 frames a second: the browser's own frame callback paces the loop.
     emscripten_set_main_loop(frame, 0, 1);
     __builtin_unreachable();
