@@ -1302,21 +1302,38 @@ private:
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
         const Uint32 mask = s->format->Amask;
         const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+        // An outermost pixel of a lenient edge counts as covered from half coverage on.
+        auto edgeCovered = [&](Uint32 p) {
+            if (!mask || (p & mask) == mask) return true;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+            return a >= 128;
+        };
+        // The columns between the lenient edges are checked a row at a time in a loop the
+        // compiler runs a vector at a time: a backdrop's megabytes are read as they come in.
+        const int lo = (lenient & kLeftEdge) ? 1 : 0;
+        const int hi = std::max(lo, s->w - ((lenient & kRightEdge) ? 1 : 0));
         bool opaque = true, solid = true;
         for (int y = 0; y < s->h && (opaque || solid); ++y) {
             auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            bool edgeRow = (y == 0 && (lenient & kTopEdge)) || (y == s->h - 1 && (lenient & kBottomEdge));
-            for (int x = 0; x < s->w; ++x) {
-                Uint32 p = row[x];
-                if (p != first) solid = false;
-                if (opaque && mask && (p & mask) != mask) {
-                    bool edge = edgeRow || (x == 0 && (lenient & kLeftEdge)) || (x == s->w - 1 && (lenient & kRightEdge));
-                    Uint8 r, g, b, a;
-                    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
-                    if (!edge || a < 128) opaque = false;
+            const bool edgeRow = (y == 0 && (lenient & kTopEdge)) || (y == s->h - 1 && (lenient & kBottomEdge));
+            Uint32 all = ~0u, differs = 0;
+            auto edge = [&](int x) {
+                differs |= row[x] ^ first;
+                if (opaque && !edgeCovered(row[x])) opaque = false;
+            };
+            if (edgeRow) {
+                for (int x = 0; x < s->w; ++x) edge(x);
+            } else {
+                for (int x = lo; x < hi; ++x) {
+                    all &= row[x];
+                    differs |= row[x] ^ first;
                 }
-                if (!opaque && !solid) break;
+                if (mask && (all & mask) != mask) opaque = false;
+                for (int x = 0; x < lo; ++x) edge(x);
+                for (int x = hi; x < s->w; ++x) edge(x);
             }
+            if (differs) solid = false;
         }
         cv.opaque = opaque;
         cv.solid = solid;
