@@ -16,6 +16,7 @@
 
 #include "ads_social/AdsManager.h"
 #include "ads_social/HouseAdProvider.h"
+#include "platform/Backends.h"
 #include "platform/CountingAllocator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -254,6 +255,7 @@ bool parseUnsigned(const char* s, unsigned long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tw::startOpeningTextImageLibrary();
 #if defined(__GLIBC__)
     // Rasterised art passes through pixel buffers of megabytes, each freed a moment later.
     // glibc's own threshold for giving a block its own mapping grows with each such block

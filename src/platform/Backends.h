@@ -27,5 +27,8 @@ VideoBackend makeHeadlessVideo(int width, int height,
 std::unique_ptr<Audio> makeDeviceAudio();
 std::unique_ptr<Audio> makeSilentAudio();
 std::unique_ptr<OsServices> makeOsServices(const std::string& dataDir, bool headless);
+// Starts opening the text and picture libraries in the background, so that the window, the
+// store and the scene's data are set up meanwhile; without it they open at the first text.
+void startOpeningTextImageLibrary();
 
 }  // namespace tw

@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlFrameCapture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/sdl/TextImageLibrary.h"
 
 namespace tw {
 
@@ -14,8 +14,9 @@ bool writeFrameRgbPng(SDL_Renderer* renderer, int w, int h, const std::string& p
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     const std::string part = path + ".part";
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, part.c_str()) == 0;
+    const TextImageLibrary* l = textImageLibrary();
+    bool ok = l && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
+              l->IMG_SavePNG(s, part.c_str()) == 0;
     SDL_FreeSurface(s);
     if (ok) {
         std::error_code ec;

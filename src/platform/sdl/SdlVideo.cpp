@@ -29,6 +29,7 @@
 #include "platform/Backends.h"
 #include "platform/sdl/BlendFill.h"
 #include "platform/sdl/SdlFrameCapture.h"
+#include "platform/sdl/TextImageLibrary.h"
 #include "platform/sdl/WindowRenderer.h"
 #include "platform/Log.h"
 
@@ -274,7 +275,7 @@ public:
         if (layer_) SDL_DestroyTexture(layer_);
         if (scratch_) SDL_DestroyTexture(scratch_);
         for (auto& [k, f] : fonts_)
-            if (f.font) TTF_CloseFont(f.font);
+            if (f.font) textImageLibrary()->TTF_CloseFont(f.font);  // a font opened: the library is there
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
         if (window_) SDL_DestroyWindow(window_);
@@ -559,9 +560,9 @@ public:
         auto [w, h] = outSize();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return false;
-        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                       s->pitch) == 0 &&
-                  IMG_SavePNG(s, path.c_str()) == 0;
+        const TextImageLibrary* l = textImageLibrary();
+        bool ok = l && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+                  l->IMG_SavePNG(s, path.c_str()) == 0;
         SDL_FreeSurface(s);
         if (!ok) logLine("Cannot save screenshot " + path + ": " + SDL_GetError());
         return ok;
@@ -702,26 +703,28 @@ private:
     // its box tries many) held the face's tables and shaping data once a size, ten
     // megabytes in a day. What is measured and drawn is kept, so sizes change seldom.
     TTF_Font* font(bool deva, bool bold, int px, int outline) {
+        const TextImageLibrary* l = textImageLibrary();
+        if (!l) return nullptr;
         px = std::clamp(px, 4, 400);
         char key[32];
         std::snprintf(key, sizeof key, "%d%d:%d", deva, bold, outline);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) {
             OpenFont& open = it->second;
-            if (open.font && open.px != px && TTF_SetFontSize(open.font, px) == 0) open.px = px;
+            if (open.font && open.px != px && l->TTF_SetFontSize(open.font, px) == 0) open.px = px;
             return open.px == px ? open.font : nullptr;
         }
         const char* file = deva ? (bold ? "fonts/NotoSansDevanagari-Bold.ttf"
                                         : "fonts/NotoSansDevanagari-Regular.ttf")
                                 : (bold ? "fonts/NotoSans-Bold.ttf" : "fonts/NotoSans-Regular.ttf");
         std::string full = resolve_(file);
-        TTF_Font* f = full.empty() ? nullptr : TTF_OpenFont(full.c_str(), px);
+        TTF_Font* f = full.empty() ? nullptr : l->TTF_OpenFont(full.c_str(), px);
         if (!f) {
             warnOnce(std::string("Cannot open font ") + file);
         } else {
-            if (deva) TTF_SetFontScriptName(f, "Deva");
-            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-            if (outline > 0) TTF_SetFontOutline(f, outline);
+            if (deva) l->TTF_SetFontScriptName(f, "Deva");
+            l->TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) l->TTF_SetFontOutline(f, outline);
         }
         fonts_[key] = {f, px};
         return f;
@@ -747,7 +750,7 @@ private:
     int runWidth(const std::string& s, bool deva, bool bold, int px) {
         TTF_Font* f = font(deva, bold, px, 0);
         int w = 0, h = 0;
-        if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        if (f && !s.empty()) textImageLibrary()->TTF_SizeUTF8(f, s.c_str(), &w, &h);
         return w;
     }
 
@@ -760,7 +763,7 @@ private:
         const uint32_t cp = nextCodePoint(s, at);
         TTF_Font* f = font(false, bold, px, 0);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+        if (!f || textImageLibrary()->TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
         return minx < 0 ? -minx : 0;
     }
 
@@ -773,11 +776,11 @@ private:
         TTF_Font* latin = font(false, st.bold, lay.px, 0);
         TTF_Font* deva = lay.hasDeva ? font(true, st.bold, lay.px, 0) : nullptr;
         if (!latin) return lay;
-        lay.ascent = TTF_FontAscent(latin);
-        int descent = -TTF_FontDescent(latin);
+        lay.ascent = textImageLibrary()->TTF_FontAscent(latin);
+        int descent = -textImageLibrary()->TTF_FontDescent(latin);
         if (deva) {
-            lay.ascent = std::max(lay.ascent, TTF_FontAscent(deva));
-            descent = std::max(descent, -TTF_FontDescent(deva));
+            lay.ascent = std::max(lay.ascent, textImageLibrary()->TTF_FontAscent(deva));
+            descent = std::max(descent, -textImageLibrary()->TTF_FontDescent(deva));
         }
         lay.lineHeight = static_cast<int>(std::lround((lay.ascent + descent) * st.lineSpacing));
         int spaceW = runWidth(" ", false, st.bold, lay.px);
@@ -851,9 +854,9 @@ private:
                 for (auto& r : line.runs) {
                     TTF_Font* f = font(r.deva, st.bold, lay.px, pass == 0 ? o : 0);
                     if (f && !r.text.empty() && r.text != " ") {
-                        SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.text.c_str(), pass == 0 ? oc : fg);
+                        SDL_Surface* s = textImageLibrary()->TTF_RenderUTF8_Blended(f, r.text.c_str(), pass == 0 ? oc : fg);
                         if (s) {
-                            int base = y + lay.ascent - TTF_FontAscent(font(r.deva, st.bold, lay.px, 0));
+                            int base = y + lay.ascent - textImageLibrary()->TTF_FontAscent(font(r.deva, st.bold, lay.px, 0));
                             SDL_Rect d{x - r.back + (pass == 0 ? 0 : o), base + (pass == 0 ? 0 : o), s->w, s->h};
                             SDL_SetSurfaceBlendMode(s, pass == 0 || o == 0 ? SDL_BLENDMODE_NONE
                                                                            : SDL_BLENDMODE_BLEND);
@@ -1660,7 +1663,7 @@ private:
         double t0 = secondsNow() - r.seconds;
         if (!r.surface) {
             if (isPicture(job.path)) {
-                r.surface = IMG_Load(job.full.c_str());
+                if (const TextImageLibrary* l = textImageLibrary()) r.surface = l->IMG_Load(job.full.c_str());
             } else if (job.isPart()) {
                 r.surface = rasterisePart(job);
                 if (r.surface && !fitsPart(job, r.surface)) {
@@ -1668,11 +1671,11 @@ private:
                     r.surface = nullptr;
                 }
             } else if (SDL_RWops* rw = SDL_RWFromFile(job.full.c_str(), "rb")) {
-                r.surface = IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
+                if (const TextImageLibrary* l = textImageLibrary()) r.surface = l->IMG_LoadSizedSVG_RW(rw, job.bw, job.bh);
                 SDL_RWclose(rw);
             }
             if (!r.surface) {
-                r.error = job.isPart() ? "a part of it could not be made" : IMG_GetError();
+                r.error = job.isPart() ? "a part of it could not be made" : SDL_GetError();
                 return r;
             }
             r.surface = inOutputOrder(r.surface);
@@ -1736,7 +1739,8 @@ private:
         if (part.empty()) return nullptr;
         SDL_RWops* rw = SDL_RWFromConstMem(part.data(), static_cast<int>(part.size()));
         if (!rw) return nullptr;
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, job.x1 - job.x0, job.y1 - job.y0);
+        const TextImageLibrary* l = textImageLibrary();
+        SDL_Surface* s = l ? l->IMG_LoadSizedSVG_RW(rw, job.x1 - job.x0, job.y1 - job.y0) : nullptr;
         SDL_RWclose(rw);
         return s;
     }
@@ -2175,14 +2179,9 @@ public:
     void pollEvents(std::vector<InputEvent>&) override {}
 };
 
-void initTextAndImages() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) logLine(std::string("Text: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-}
+// Art is scaled smoothly. The text and picture libraries are opened meanwhile, on their own
+// (see TextImageLibrary.h), and waited for at the first text or picture.
+void setScaleQuality() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
 
 }  // namespace
 
@@ -2191,7 +2190,7 @@ VideoBackend makeWindowVideo(const std::string& title, int width, int height, Re
         logLine(std::string("No display (") + SDL_GetError() + "); drawing off-screen");
         return makeHeadlessVideo(width, height, std::move(resolve));
     }
-    initTextAndImages();
+    setScaleQuality();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -2213,7 +2212,7 @@ VideoBackend makeWindowVideo(const std::string& title, int width, int height, Re
 }
 
 VideoBackend makeHeadlessVideo(int width, int height, Resolver resolve) {
-    initTextAndImages();
+    setScaleQuality();
     VideoBackend v;
     v.window = std::make_unique<HeadlessWindow>();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
