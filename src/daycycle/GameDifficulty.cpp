@@ -16,7 +16,12 @@ namespace tw {
 
 void GameDifficulty::awake() {
     claimSlot();
-    if (auto* s = Saves::sv) s->onLoadPlayerData.subscribe(this, &GameDifficulty::LoadData);
+    if (auto* s = Saves::sv) {
+        s->onLoadPlayerData.subscribe(this, &GameDifficulty::LoadData);
+        // Saved with the player's other data too: a hand-edited mode out of range, played as
+        // the nearer one, is stored as that one at the next save instead of staying as it was.
+        s->onSavePlayerData.subscribe(this, &GameDifficulty::SaveGameDifficulty);
+    }
 }
 
 void GameDifficulty::LoadData() {

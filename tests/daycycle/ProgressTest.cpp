@@ -193,6 +193,19 @@ TEST(PlayerProgress, DamagedStoredValuesAreBroughtIntoRangeAndNeverWrittenBack) 
         f.saves->LoadPlayerData();
         c.check(f);
     }
+    // The next save of the player's data stores what is played, the game mode as well: a
+    // mode out of range stayed in the store, disagreeing with the game, until the player
+    // changed it.
+    for (int stored : {-7, 9}) {
+        SCOPED_TRACE(stored);
+        ProgressFixture f;
+        f.store().setInt("SaveGameMode", stored);
+        f.saves->LoadPlayerData();
+        EXPECT_EQ(f.store().getInt("SaveGameMode"), stored) << "loading writes nothing";
+        f.saves->SavePlayerData();
+        EXPECT_EQ(f.store().getInt("SaveGameMode"), f.mode->gameMode);
+        EXPECT_EQ(f.mode->gameMode, stored < 0 ? 0 : 1);
+    }
     // A wallet that has become not a number in memory is not saved over the stored one.
     ProgressFixture f;
     f.store().setFloat("SaveTotalZar", 250);
