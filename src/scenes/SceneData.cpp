@@ -16,54 +16,61 @@ SceneData SceneData::load(const std::string& rel) {
     return SceneData(std::move(j), rel, "");
 }
 
-void SceneData::fail(const std::string& what) const {
-    throw ContentError("Content file " + file_ + ", entry \"" + (path_.empty() ? "(top)" : path_) +
-                       "\": " + what);
+SceneData::SceneData(nlohmann::json j, std::string file, std::string path)
+    : doc_(std::make_shared<const Document>(Document{std::move(j), std::move(file)})),
+      node_(&doc_->root),
+      path_(std::move(path)) {}
+
+void SceneData::fail(const std::string& what) const { failAt(path_, what); }
+
+void SceneData::failAt(const std::string& path, const std::string& what) const {
+    throw ContentError("Content file " + doc_->file + ", entry \"" + (path.empty() ? "(top)" : path) + "\": " + what);
 }
 
 SceneData SceneData::at(const std::string& key) const {
     std::string p = path_.empty() ? key : path_ + "." + key;
-    if (!j_.is_object() || !j_.contains(key))
-        SceneData(nlohmann::json(), file_, p).fail("is missing");
-    return SceneData(j_[key], file_, p);
+    if (!node_->is_object()) failAt(p, "is missing");
+    auto it = node_->find(key);
+    if (it == node_->end()) failAt(p, "is missing");
+    return SceneData(doc_, &*it, std::move(p));
 }
 
 SceneData SceneData::at(size_t index) const {
     std::string p = path_ + "[" + std::to_string(index) + "]";
-    if (!j_.is_array() || index >= j_.size()) SceneData(nlohmann::json(), file_, p).fail("is missing");
-    return SceneData(j_[index], file_, p);
+    if (!node_->is_array() || index >= node_->size()) failAt(p, "is missing");
+    return SceneData(doc_, &(*node_)[index], std::move(p));
 }
 
 float SceneData::number() const {
-    if (!j_.is_number()) fail("must be a number");
-    double v = j_.get<double>();
+    if (!node_->is_number()) fail("must be a number");
+    double v = node_->get<double>();
     if (!std::isfinite(v)) fail("must be a finite number");
     return static_cast<float>(v);
 }
 
 int SceneData::integer() const {
-    if (!j_.is_number_integer()) fail("must be a whole number");
-    return j_.get<int>();
+    if (!node_->is_number_integer()) fail("must be a whole number");
+    return node_->get<int>();
 }
 
 bool SceneData::boolean() const {
-    if (!j_.is_boolean()) fail("must be true or false");
-    return j_.get<bool>();
+    if (!node_->is_boolean()) fail("must be true or false");
+    return node_->get<bool>();
 }
 
 std::string SceneData::string() const {
-    if (!j_.is_string()) fail("must be a text");
-    return j_.get<std::string>();
+    if (!node_->is_string()) fail("must be a text");
+    return node_->get<std::string>();
 }
 
 Vec2 SceneData::vec2() const {
-    if (!j_.is_array() || j_.size() < 2) fail("must be [x, y]");
+    if (!node_->is_array() || node_->size() < 2) fail("must be [x, y]");
     return {at(0).number(), at(1).number()};
 }
 
 Vec3 SceneData::vec3() const {
-    if (!j_.is_array() || j_.size() < 2) fail("must be [x, y, z]");
-    return {at(0).number(), at(1).number(), j_.size() > 2 ? at(2).number() : 0.0f};
+    if (!node_->is_array() || node_->size() < 2) fail("must be [x, y, z]");
+    return {at(0).number(), at(1).number(), node_->size() > 2 ? at(2).number() : 0.0f};
 }
 
 Color SceneData::color() const {
