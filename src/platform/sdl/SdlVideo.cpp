@@ -1564,8 +1564,11 @@ private:
             for (; y < sameRows; ++y) std::fill_n(rowAt(y), w, first);
             std::copy(row.begin(), row.end(), rowAt(y++));
         }
-        for (; y < s->h; ++y)
-            if (!in.read(reinterpret_cast<char*>(rowAt(y)), rowBytes)) return fail();  // cut short: rasterised again and rewritten
+        // Rows that lie end to end in memory (a texture's usually do) are read in one go.
+        const int together = s->pitch == rowBytes ? s->h - y : 1;
+        for (; y < s->h; y += together)
+            if (!in.read(reinterpret_cast<char*>(rowAt(y)), rowBytes * std::min(together, s->h - y)))
+                return fail();  // cut short: rasterised again and rewritten
         s = finish(s);
         if (!tex) s = inOutputOrder(s);
         if (into) *into = tex;
