@@ -5,16 +5,15 @@
 // with it, which a run without sound (headless, the tests) has no use for. The browser build
 // has it linked in.
 #include <SDL.h>
-#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <type_traits>
 #include <vector>
 
 #include "platform/Backends.h"
 #include "platform/Log.h"
+#include "platform/sdl/LoadedLibrary.h"
 
 namespace tw {
 namespace {
@@ -46,17 +45,12 @@ const Mixer* openMixer(std::string& why) {
         m = {&Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_LoadWAV, &Mix_FreeChunk,
              &Mix_PlayChannel, &Mix_HaltChannel, &Mix_Playing, &Mix_Volume, &Mix_MasterVolume};
 #else
-        void* lib = nullptr;
-        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
-            if ((lib = SDL_LoadObject(name))) break;
+        void* lib = openLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
         if (!lib) {
             failure = std::string("the sound mixer library cannot be opened: ") + SDL_GetError();
         } else {
             bool all = true;
-            auto find = [&](auto& fn, const char* name) {
-                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-                all = all && fn;
-            };
+            auto find = [&](auto& fn, const char* name) { all = findFunction(lib, fn, name) && all; };
             find(m.OpenAudio, "Mix_OpenAudio");
             find(m.CloseAudio, "Mix_CloseAudio");
             find(m.AllocateChannels, "Mix_AllocateChannels");

@@ -2,8 +2,6 @@
 // SDL_ttf has no font fallback, so a label is cut into runs of Devanagari and of everything
 // else, and each run is shaped and drawn with the font that has its letters.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -1524,13 +1522,8 @@ private:
                 if (std::any_of(row.begin(), row.end(), [&](Uint32 p) { return p != first; })) break;
             }
             if (sameRows == h) {
-                SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, format);
+                SDL_Surface* small = plainStandIn(format, first);
                 if (!small) return nullptr;
-                if (small->format->BytesPerPixel != 4) {
-                    SDL_FreeSurface(small);
-                    return nullptr;
-                }
-                SDL_FillRect(small, nullptr, first);
                 small = inOutputOrder(finish(small));
                 if (small) *plain = {w, h};
                 return small;
@@ -1693,6 +1686,18 @@ private:
         return r;
     }
 
+    // A plain colour's small stand-in, in `format`, every pixel `pixel`; null when the format
+    // is not one of four bytes a pixel (a damaged raster's header may name another).
+    static SDL_Surface* plainStandIn(Uint32 format, Uint32 pixel) {
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, format);
+        if (small && small->format->BytesPerPixel != 4) {
+            SDL_FreeSurface(small);
+            return nullptr;
+        }
+        if (small) SDL_FillRect(small, nullptr, pixel);
+        return small;
+    }
+
     // What the made pixels cover, and a plain colour's small stand-in for them.
     static void measureRaster(const RasterJob& job, Raster& r) {
         // A part's edges inside the whole are not cut by the rounding of the whole's size.
@@ -1708,9 +1713,7 @@ private:
         r.h = r.plainH > 0 ? r.plainH : r.surface->h;
         if (r.cover.solid && r.surface->w * r.surface->h > kSolidSide * kSolidSide) {
             // A plain colour needs no picture of its size: a small one serves the turned draws.
-            SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSolidSide, kSolidSide, 32, r.surface->format->format);
-            if (small) {
-                SDL_FillRect(small, nullptr, SDL_MapRGBA(small->format, r.cover.r, r.cover.g, r.cover.b, r.cover.a));
+            if (SDL_Surface* small = plainStandIn(r.surface->format->format, *static_cast<const Uint32*>(r.surface->pixels))) {
                 SDL_FreeSurface(r.surface);
                 r.surface = small;
             }

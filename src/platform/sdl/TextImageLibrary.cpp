@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <initializer_list>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 
+#include "platform/Backends.h"
 #include "platform/Log.h"
+#include "platform/sdl/LoadedLibrary.h"
 
 namespace tw {
 namespace {
@@ -38,21 +38,13 @@ void open(Opening& o) {
          &::TTF_GlyphMetrics32, &::TTF_FontAscent, &::TTF_FontDescent, &::TTF_RenderUTF8_Blended,
          &::IMG_Load, &::IMG_LoadSizedSVG_RW, &::IMG_SavePNG};
 #else
-    auto load = [](std::initializer_list<const char*> names) -> void* {
-        for (const char* name : names)
-            if (void* lib = SDL_LoadObject(name)) return lib;
-        return nullptr;
-    };
-    void* ttf = load({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"});
-    void* img = ttf ? load({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}) : nullptr;
+    void* ttf = openLibrary({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"});
+    void* img = ttf ? openLibrary({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}) : nullptr;
     if (!ttf || !img) {
         failure = std::string(ttf ? "the picture" : "the text") + " library cannot be opened: " + SDL_GetError();
     } else {
         bool all = true;
-        auto find = [&](void* lib, auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-            all = all && fn;
-        };
+        auto find = [&](void* lib, auto& fn, const char* name) { all = findFunction(lib, fn, name) && all; };
         find(ttf, l.TTF_Init, "TTF_Init");
         find(ttf, l.TTF_WasInit, "TTF_WasInit");
         find(ttf, l.TTF_OpenFont, "TTF_OpenFont");

@@ -31,12 +31,9 @@ struct TextImageLibrary {
     decltype(&::IMG_SavePNG) IMG_SavePNG = nullptr;
 };
 
-// Starts opening them on a thread of their own; the first call of textImageLibrary() waits
-// for it. Without this call they are opened by that first call.
-void startOpeningTextImageLibrary();
-
 // The libraries, with text started (TTF_Init); null, said once in the log with the reason,
-// when they cannot be opened. Safe from any thread.
+// when they cannot be opened. Safe from any thread. Waits for the opening begun by
+// startOpeningTextImageLibrary (Backends.h), or opens them itself when none was.
 const TextImageLibrary* textImageLibrary();
 
 }  // namespace tw
